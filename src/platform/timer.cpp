@@ -1,0 +1,43 @@
+#include "platform/timer.h"
+
+Timer::Timer(int periodMs, int runMode, QObject* parent) : QObject(parent) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &Timer::fire);
+  period_ = periodMs < 0 ? 0 : periodMs;
+  setRunMode(runMode);
+}
+
+void Timer::setRunMode(int mode) {
+  if (mode != kTimerStopped && mode != kTimerOnce && mode != kTimerRepeating) mode = kTimerStopped;
+  if (mode == runMode_ && (mode == kTimerStopped || timer_.isActive())) return;
+  runMode_ = mode;
+  apply();
+}
+
+void Timer::setPeriod(int ms) {
+  if (ms < 0) ms = 0;
+  if (ms == period_) return;
+  period_ = ms;
+  timer_.setInterval(period_);
+}
+
+void Timer::reset() {
+  if (runMode_ != kTimerStopped) apply();
+}
+
+void Timer::fire() {
+  if (runMode_ == kTimerOnce) {
+    runMode_ = kTimerStopped;
+    timer_.stop();
+  }
+  if (action_) action_();
+}
+
+void Timer::apply() {
+  if (runMode_ == kTimerStopped) {
+    timer_.stop();
+    return;
+  }
+  timer_.setSingleShot(runMode_ == kTimerOnce);
+  timer_.start(period_);
+}
