@@ -1,0 +1,1 @@
+#include "app/shipped_files.h"
