@@ -1,12 +1,5 @@
-#include <QApplication>
+// The process entry: the program takes no command-line options of its own;
+// Qt reads its own from the arguments.
+#include "app/startup.h"
 
-#include "main_window/window_main.h"
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  WindowMain* w = WindowMainInstance();
-  w->show();
-  const int status = app.exec();
-  delete w;
-  return status;
-}
+int main(int argc, char** argv) { return RunApplication(argc, argv); }

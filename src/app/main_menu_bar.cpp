@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 
 #include "app/app_texts.h"
 
@@ -93,10 +92,13 @@ void MainMenuBar::Untitled3() {
   addItem(QStringLiteral("HPUMenu"), QStringLiteral("HPUEEPROM"), QStringLiteral("EEPROM"), QString());
 }
 
-// The standard editing commands act on the text control that has the focus.
+// The standard editing commands act on the text control that has the focus;
+// a read-only one can only be copied from and selected.
 void MainMenuBar::editCommand(const QString& name) {
   QWidget* w = QApplication::focusWidget();
+  const bool changes = name != QLatin1String("EditCopy") && name != QLatin1String("EditSelectAll");
   if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    if (changes && line->isReadOnly()) return;
     if (name == QLatin1String("EditUndo")) line->undo();
     else if (name == QLatin1String("EditCut")) line->cut();
     else if (name == QLatin1String("EditCopy")) line->copy();
@@ -104,6 +106,7 @@ void MainMenuBar::editCommand(const QString& name) {
     else if (name == QLatin1String("EditClear")) line->del();
     else if (name == QLatin1String("EditSelectAll")) line->selectAll();
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+    if (changes && plain->isReadOnly()) return;
     if (name == QLatin1String("EditUndo")) plain->undo();
     else if (name == QLatin1String("EditCut")) plain->cut();
     else if (name == QLatin1String("EditCopy")) plain->copy();

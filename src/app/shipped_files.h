@@ -1,6 +1,7 @@
 // The files shipped beside the program, loaded on first use and held to the end.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 
 class Sound;
@@ -14,3 +15,7 @@ const QImage* LogoPicture();
 // The alarm sound ("alarm_hydro.wav"): loaded at the first call only; what that
 // gave, a sound or nullptr, is held for the rest of the run.
 Sound* AlarmSound();
+
+// The application icon in its four sizes (16, 32, 48 and 256 pixels), from the
+// resources folder; an empty icon when they are not there.
+QIcon AppIcon();

@@ -10,7 +10,12 @@
 
 namespace {
 
-QString hex2(int64_t b) { return QStringLiteral("%1").arg(b & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
+// Appends a byte as two upper-case hexadecimal digits.
+void appendHex2(QString& out, int64_t b) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  out += QLatin1Char(kDigits[(b >> 4) & 0xF]);
+  out += QLatin1Char(kDigits[b & 0xF]);
+}
 
 int findHeader(const QByteArray& bytes, const std::array<uint8_t, 4>& header) {
   const char h[4] = {static_cast<char>(header[0]), static_cast<char>(header[1]),
@@ -49,7 +54,7 @@ int LinkEngine::take() {
 void LinkEngine::discardAllWaiting(QString& list) {
   while (serial_.bytesAvailable() > 0) {
     list += QLatin1Char(' ');
-    list += hex2(take());
+    appendHex2(list, take());
   }
 }
 
@@ -73,7 +78,7 @@ void LinkEngine::Update_RS485_State_Machine() {
       QString list;
       for (int i = 0; i < pos - 1; ++i) {
         list += QLatin1Char(' ');
-        list += hex2(take());
+        appendHex2(list, take());
       }
       rawStream_.addLine(QStringLiteral(" junk2: ") + list);
     } else {
@@ -114,7 +119,7 @@ void LinkEngine::Update_RS485_State_Machine() {
       QString dump;
       dump.reserve(static_cast<int>(L.TrameBufferSize) * 3);
       for (int64_t i = 0; i < L.TrameBufferSize; ++i) {
-        dump += hex2(t[i]);
+        appendHex2(dump, t[i]);
         dump += QLatin1Char(' ');
       }
       rawStream_.addLine(dump);
@@ -150,7 +155,7 @@ void LinkEngine::Update_RS485_State_Machine() {
       L.StatutRS485 = RS485_PREPARE_EMISSION;
     } else {
       const int64_t n = t[3];
-      const int64_t received = t[n + 2] * 256 + t[n + 3];
+      const int64_t received = n + 3 < kTrameCapacity ? t[n + 2] * 256 + t[n + 3] : 0;
       rawStream_.addLine(QStringLiteral("erreur CRC : ") + FormatMask(static_cast<double>(received), QStringLiteral("00")) +
                          QStringLiteral("au lieu de ") + FormatMask(static_cast<double>(L.CRC_temp), QStringLiteral("00")));
       L.StatutRS485 = RS485_SEARCH_HEADER;
@@ -167,6 +172,9 @@ bool LinkEngine::checkCRCreception() {
   const TrameRS485& t = s_.link.TrameBuffer;
   const int64_t n = t[3];
   s_.link.CRC_temp = TrameChecksum(t, static_cast<int>(n + 2));
+  // A length that does not fit the buffer never reaches here from the
+  // receiver; refuse it rather than read past the frame.
+  if (n + 3 >= kTrameCapacity) return false;
   return t[n + 2] * 256 + t[n + 3] == s_.link.CRC_temp;
 }
 

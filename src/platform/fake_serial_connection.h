@@ -28,7 +28,7 @@ class FakeSerialConnection : public SerialConnection {
   QByteArray peekAll() const override { return input_.mid(readPos_); }
   int takeByte() override {
     if (readPos_ >= input_.size()) return -1;
-    const int b = static_cast<unsigned char>(input_[readPos_++]);
+    const int b = static_cast<unsigned char>(input_[static_cast<qsizetype>(readPos_++)]);
     // Drop what was taken now and then so a long stream does not grow memory.
     if (readPos_ > 4096 && readPos_ * 2 > input_.size()) {
       input_.remove(0, readPos_);

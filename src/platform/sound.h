@@ -1,8 +1,11 @@
 // A sound file loaded once; every play is an independent copy from its start.
 #pragma once
 
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class Sound {
  public:
@@ -11,5 +14,29 @@ class Sound {
   virtual void playCopy(int pan, int volume) = 0;
 };
 
-// Loads a sound file with Qt Multimedia; nullptr when the file cannot be read.
+// Loads a WAVE file (integer or floating-point PCM) with Qt Multimedia;
+// nullptr when the file cannot be read or holds no playable sound.
 std::unique_ptr<Sound> LoadSound(const QString& path);
+
+// The Qt Multimedia sound behind LoadSound: the decoded samples, played
+// through one audio output per copy.
+class QtSound final : public Sound {
+ public:
+  QtSound(const QAudioFormat& format, const QByteArray& samples);
+  ~QtSound() override;
+
+  // A mono sound plays centred: the pan is accepted and has no effect.
+  void playCopy(int pan, int volume) override;
+
+  const QAudioFormat& format() const { return format_; }
+  // Copies still held: the ones playing, and any that ended since the last play.
+  int copyCount() const { return static_cast<int>(copies_.size()); }
+
+ private:
+  struct Copy;
+  void dropFinishedCopies();
+
+  QAudioFormat format_;
+  QByteArray samples_;
+  std::vector<std::unique_ptr<Copy>> copies_;
+};

@@ -19,16 +19,24 @@ class FakeLinkView : public LinkView {
   QString pumpCaption = QStringLiteral("PUMP"), releaseCaption = QStringLiteral("RELEASE");
   bool buttonsVisible = false;
   std::map<AlarmRect, uint32_t> fills;
+  int converterShows = 0;
+  int hpuShows = 0;
+  int rawLines = 0;  // lines written to the raw stream
 
   bool rawStreamTabShown() const override { return rawTab; }
   QString emissionDelayText() const override { return delayText; }
-  void rawStreamChanged(const QString& text) override { rawText = text; }
+  void rawStreamChanged(const QString& text) override {
+    ++rawLines;
+    rawText = text;
+  }
   void showConverterValues(const ConverterTexts& t) override {
+    ++converterShows;
     converterVisible = true;
     converterTexts = t;
   }
   void hideConverterValues() override { converterVisible = false; }
   void showHPUValues(const QString& p, const QString& pi, const QString& m) override {
+    ++hpuShows;
     hpuVisible = true;
     pression = p;
     pitch = pi;

@@ -1,0 +1,37 @@
+#include "alarms_log/window_alarms.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/app_texts.h"
+
+namespace {
+WindowAlarms* g_windowAlarms = nullptr;
+}
+
+WindowAlarms* WindowAlarmsInstance() {
+  if (!g_windowAlarms) new WindowAlarms();
+  return g_windowAlarms;
+}
+
+WindowAlarms::WindowAlarms() {
+  g_windowAlarms = this;
+  Layout();
+}
+
+WindowAlarms::~WindowAlarms() {
+  if (g_windowAlarms == this) g_windowAlarms = nullptr;
+}
+
+void WindowAlarms::Layout() {
+  setWindowTitle(AppTexts::kAlarmsTitle());
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(600, 324);
+  setAttribute(Qt::WA_DeleteOnClose);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}

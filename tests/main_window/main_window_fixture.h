@@ -1,0 +1,35 @@
+// A main window over an in-memory serial connection, built afresh for each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <memory>
+
+#include "main_window/window_main.h"
+#include "platform/fake_serial_connection.h"
+#include "platform/fake_serial_devices.h"
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto fake = std::make_unique<FakeSerialConnection>();
+    serial = fake.get();
+    auto fakeDevices = std::make_unique<FakeSerialDevices>();
+    devices = fakeDevices.get();
+    window = new WindowMain(std::move(fake), std::move(fakeDevices));
+  }
+  // The window is the global instance while it lives; deleting it clears that.
+  void TearDown() override { delete window; }
+
+  // Feeds bytes as the port would and runs the reception timer until it stops.
+  void receive(const QByteArray& bytes) {
+    serial->feed(bytes);
+    for (int i = 0; i < 100 && window->TimerReceptionRS485()->runMode() != kTimerStopped; ++i)
+      window->TimerReceptionRS485()->fire();
+  }
+
+  WindowMain* window = nullptr;
+  FakeSerialConnection* serial = nullptr;
+  FakeSerialDevices* devices = nullptr;
+};

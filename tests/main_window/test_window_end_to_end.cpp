@@ -1,0 +1,91 @@
+// The whole window over a real port: QSerialPort opens the slave side of a
+// pseudo-terminal (only the device list is the test's), the converter and
+// the pitch unit are played on the master side at the bus's own pace.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "main_window/window_main.h"
+#include "platform/fake_serial_devices.h"
+#include "platform/numbers.h"
+#include "support/bus_simulator.h"
+#include "support/frames.h"
+#include "support/pty_port.h"
+#include "support/qt_print.h"
+#include "support/run_events.h"
+
+namespace {
+
+class WindowEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pty.ok());
+    auto list = std::make_unique<FakeSerialDevices>();
+    list->devices.push_back({pty.slavePath(), QString()});
+    window = new WindowMain(nullptr, std::move(list));
+    window->show();
+    window->PortListUpdater()->fire();
+    ASSERT_TRUE(window->ConnectButton()->isEnabled());
+    window->ConnectButton()->click();
+    ASSERT_FALSE(window->SerialPortsPopupMenu()->isEnabled()) << "not connected";
+  }
+  void TearDown() override { delete window; }
+
+  PtyPort pty;
+  WindowMain* window = nullptr;
+};
+
+TEST_F(WindowEndToEnd, ShowsTheValuesAndSendsThePumpCommandInTheSlot) {
+  BusSimulator::Options options;
+  options.converterPeriodMs = 250;
+  options.hpuPeriodMs = 400;
+  BusSimulator bus(pty, options);
+  bus.start();
+
+  ASSERT_TRUE(RunEventsUntil([&] { return window->PompeButton()->isVisible(); }, 3000));
+  ASSERT_TRUE(RunEventsUntil([&] { return window->LabelValue_Uin()->text() == QStringLiteral("48.50"); }, 3000));
+  EXPECT_EQ(window->LabelValue_Uout()->text(), QStringLiteral("24.50"));
+  EXPECT_EQ(window->LabelValue_RPM()->text(), QStringLiteral("1500"));
+  EXPECT_EQ(window->LabelValue_Pression()->text(), QStringLiteral("2.50"));
+  EXPECT_EQ(window->LabelValue_ModeHPU()->text(), QStringLiteral("Manuel"));
+  EXPECT_TRUE(window->CanvasProp()->isVisible());
+  EXPECT_TRUE(window->ReleaseButton()->isVisible());
+
+  window->Textfield_timer_emission()->setText(QStringLiteral("100"));
+  window->PompeButton()->click();
+  ASSERT_TRUE(RunEventsUntil([&] { return bus.requests().size() >= 6; }, 2000));
+  RunEvents(600);
+  bus.stop();
+  EXPECT_EQ(bus.requests(), frames::hex("12 11 48 02 00 6D"));
+  const auto& request = bus.received().front();
+  const auto converter = bus.lastConverterFrameBefore(request.atMs);
+  ASSERT_TRUE(converter.has_value());
+  EXPECT_GE(request.atMs - *converter, 100 - 1);
+  EXPECT_LT(request.atMs - *converter, options.converterPeriodMs);
+}
+
+TEST_F(WindowEndToEnd, AnAdapterPulledOutIsCountedAndDisconnectRecovers) {
+  BusSimulator bus(pty);
+  bus.start();
+  ASSERT_TRUE(RunEventsUntil([&] { return window->state.converter.timeLastDataCV != 0; }, 3000));
+  bus.stop();
+
+  pty.closeMaster();
+  ASSERT_TRUE(RunEventsUntil([&] { return window->state.link.serial_count_errors == 1; }, 2000));
+  EXPECT_FALSE(window->SerialConnection1()->isOpen());
+  // Still connected as far as the window is concerned, and still running.
+  EXPECT_FALSE(window->SerialPortsPopupMenu()->isEnabled());
+  EXPECT_EQ(window->ConnectButton()->text(), QStringLiteral("Disconnect"));
+  RunEvents(300);
+  EXPECT_EQ(window->state.link.serial_count_errors, 1);
+
+  window->ConnectButton()->click();
+  EXPECT_TRUE(window->SerialPortsPopupMenu()->isEnabled());
+  EXPECT_EQ(window->ConnectButton()->text(), QStringLiteral("Connect"));
+  EXPECT_FALSE(window->SerialConnection1()->isOpen());
+}
+
+}  // namespace
