@@ -1,7 +1,6 @@
 #include "alarms_log/window_alarms.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "main_window/center_on_screen.h"
 
 #include "app/app_texts.h"
 
@@ -29,9 +28,5 @@ void WindowAlarms::Layout() {
                  Qt::WindowCloseButtonHint);
   setFixedSize(600, 324);
   setAttribute(Qt::WA_DeleteOnClose);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CenterOnMainScreen(this);
 }

@@ -1,7 +1,6 @@
 #include "alarms_log/window_preferences.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "main_window/center_on_screen.h"
 
 namespace {
 WindowPreferences* g_windowPreferences = nullptr;
@@ -27,9 +26,5 @@ void WindowPreferences::Layout() {
                  Qt::WindowCloseButtonHint);
   setFixedSize(600, 324);
   setAttribute(Qt::WA_DeleteOnClose);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CenterOnMainScreen(this);
 }

@@ -1,7 +1,6 @@
 #include "hpu_editor/window_hpu.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "main_window/center_on_screen.h"
 
 namespace {
 WindowHPU* g_windowHPU = nullptr;
@@ -29,9 +28,5 @@ void WindowHPU::Layout() {
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   setAttribute(Qt::WA_DeleteOnClose);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CenterOnMainScreen(this);
 }
