@@ -161,6 +161,9 @@ void WindowMain::_CreateControls0() {
   tabs->setCurrentIndex(0);
   QWidget* values = tabs->widget(0);
   QWidget* rawStream = tabs->widget(1);
+  // Pages in the window's background, so opaque labels do not stand out as bands.
+  values->setAutoFillBackground(true);
+  rawStream->setAutoFillBackground(true);
   valuesPage_ = new PagePlacement(values, content);
   rawStreamPage_ = new PagePlacement(rawStream, content);
 
