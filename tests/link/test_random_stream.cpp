@@ -112,7 +112,7 @@ class RandomStream : public LinkTest, public ::testing::WithParamInterface<uint3
 
 TEST_P(RandomStream, StaysInStepWithGoodFrames) {
   StreamBuilder sb(GetParam());
-  sb.build(400000);
+  sb.build(600000);  // 2.4 MB over the four seeds
   const QByteArray& stream = sb.bytes();
   std::vector<PlacedFrame>& placed = sb.placed();
   view.rawTab = GetParam() == 3;  // frame dumps and spurious-byte lines too
