@@ -284,40 +284,28 @@ void LinkEngine::stopDataHPU() {
 
 // ---- Requests and the transmit slot ----
 
-void LinkEngine::buildRequest(int function, int length) {
+// Writes a request into TrameBufferEmission (header, length byte, data,
+// checksum) and raises it for the next transmit slot. Elements beyond the
+// frame keep what an earlier, longer request left there.
+void LinkEngine::buildRequest(int function, std::initializer_list<int64_t> data) {
   TrameRS485& e = s_.emission.TrameBufferEmission;
   e[0] = kAddrHPU;
   e[1] = kAddrMonitor;
   e[2] = function;
-  e[3] = length;
-}
-
-void LinkEngine::consignePOMPE_HPU() {
-  buildRequest(kFuncPump, 2);
-  s_.emission.TrameBufferEmissionSize = SealTrame(s_.emission.TrameBufferEmission);
-  s_.emission.emissionRequest = true;
-}
-
-void LinkEngine::consigneRELEASE_HPU() {
-  buildRequest(kFuncRelease, 2);
-  s_.emission.TrameBufferEmissionSize = SealTrame(s_.emission.TrameBufferEmission);
-  s_.emission.emissionRequest = true;
-}
-
-void LinkEngine::lectureEEPROM_HPU() {
-  buildRequest(kFuncEEPROMRead, 2);
-  s_.emission.TrameBufferEmissionSize = SealTrame(s_.emission.TrameBufferEmission);
-  s_.emission.emissionRequest = true;
-}
-
-void LinkEngine::ecritureEEPROM_HPU(int64_t address, int64_t value) {
-  buildRequest(kFuncEEPROMWrite, 5);
-  TrameRS485& e = s_.emission.TrameBufferEmission;
-  e[4] = address & 255;
-  e[5] = (value >> 8) & 255;
-  e[6] = value & 255;
+  e[3] = static_cast<int64_t>(data.size()) + 2;
+  int i = 4;
+  for (int64_t byte : data) e[i++] = byte & 255;
   s_.emission.TrameBufferEmissionSize = SealTrame(e);
   s_.emission.emissionRequest = true;
+}
+
+void LinkEngine::consignePOMPE_HPU() { buildRequest(kFuncPump, {}); }
+void LinkEngine::consigneRELEASE_HPU() { buildRequest(kFuncRelease, {}); }
+void LinkEngine::lectureEEPROM_HPU() { buildRequest(kFuncEEPROMRead, {}); }
+
+// Only bits 0 to 15 of the value are sent, high byte first.
+void LinkEngine::ecritureEEPROM_HPU(int64_t address, int64_t value) {
+  buildRequest(kFuncEEPROMWrite, {address, value >> 8, value});
 }
 
 void LinkEngine::PompeButton_Action() { consignePOMPE_HPU(); }

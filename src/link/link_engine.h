@@ -4,6 +4,8 @@
 // controls through LinkView and the port through SerialConnection.
 #pragma once
 
+#include <initializer_list>
+
 #include "link/link_view.h"
 #include "link/raw_stream.h"
 #include "main_window/window_main_state.h"
@@ -60,7 +62,7 @@ class LinkEngine {
  private:
   int take();
   void discardAllWaiting(QString& list);
-  void buildRequest(int function, int length);
+  void buildRequest(int function, std::initializer_list<int64_t> data);
   void rebuildEmissionBytes();
   int64_t word(int i) const;
 
