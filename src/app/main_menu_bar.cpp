@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyleOptionMenuItem>
 
 #include "app/app_texts.h"
 
@@ -16,6 +17,15 @@ QPointer<MainMenuBar> g_menuBar;
 MainMenuBar* MainMenuBarInstance() {
   if (!g_menuBar) g_menuBar = new MainMenuBar();
   return g_menuBar;
+}
+
+namespace {
+constexpr char kTitleEnabledProperty[] = "titleEnabled";
+}
+
+void NamedItemsMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+  QMenu::initStyleOption(option, action);
+  if (action && action->isSeparator()) option->text.clear();
 }
 
 MainMenuBar::MainMenuBar() {
@@ -31,8 +41,18 @@ QAction* MainMenuBar::item(const QString& name) const {
   return actions.isEmpty() ? nullptr : actions.first();
 }
 
+void MainMenuBar::setTitleEnabled(QAction* title, bool enabled) {
+  if (title) title->setProperty(kTitleEnabledProperty, enabled);
+}
+
+bool MainMenuBar::titleEnabled(const QAction* title) const {
+  if (!title) return false;
+  const QVariant flag = title->property(kTitleEnabledProperty);
+  return flag.isValid() ? flag.toBool() : true;
+}
+
 QAction* MainMenuBar::addTitle(const QString& name, const QString& caption) {
-  auto* menu = new QMenu(caption, this);
+  auto* menu = new NamedItemsMenu(caption, this);
   menu->setObjectName(name + QStringLiteral("_menu"));
   QAction* title = menu->menuAction();
   title->setObjectName(name);

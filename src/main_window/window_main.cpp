@@ -66,7 +66,9 @@ void WindowMain::closeEvent(QCloseEvent* event) {
 void WindowMain::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   QPushButton* button = ConnectButton();
-  if (enter && event->modifiers() == Qt::NoModifier && button && button->isVisible() && button->isEnabled()) {
+  // The keypad's Enter comes with the keypad modifier; no other modifier may be held.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (enter && plain && button && button->isVisible() && button->isEnabled()) {
     button->click();
     return;
   }

@@ -85,9 +85,9 @@ void styleValueLabel(QLabel* label, bool opaque) {
   label->setAutoFillBackground(opaque);
 }
 
+// Their black text is the palette's own, so a dark palette stays readable.
 void styleNameLabel(QLabel* label, bool opaque) {
   label->setFont(systemFont(16));
-  setColor(label, QPalette::WindowText, Qt::black);
   label->setAutoFillBackground(opaque);
 }
 
@@ -302,7 +302,6 @@ void WindowMain::_CreateControls0() {
   rawStreamPage_->place(label, QRect(536, 89, 125, 20));
   label->setText(QStringLiteral("timer emission (ms)"));
   label->setFont(systemFont(0));
-  setColor(label, QPalette::WindowText, Qt::black);
   label->setAutoFillBackground(true);
 
   // 29. CanvasLogo.
@@ -332,7 +331,6 @@ void WindowMain::_CreateControls1() {
   label->setGeometry(206, 23, 75, 21);
   label->setFont(systemFont(0));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  setColor(label, QPalette::WindowText, Qt::black);
   label->setAutoFillBackground(true);
   label->installEventFilter(this);
 
@@ -369,7 +367,6 @@ void WindowMain::_CreateControls1() {
   label->setFont(systemFont(11));
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
-  setColor(label, QPalette::WindowText, Qt::black);
   label->setAutoFillBackground(true);
 
   // 40. SerialConnection1: closed, no device; its line settings are fixed.

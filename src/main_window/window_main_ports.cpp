@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "app/main_menu_bar.h"
 #include "main_window/window_main.h"
 
 void WindowMain::PortListUpdater_Action() { ports_->PortListUpdater_Action(); }
@@ -62,13 +63,18 @@ void WindowMain::setConnectCaption(const QString& caption) { ConnectButton()->se
 void WindowMain::pressConnectButton() { ConnectButton()->click(); }
 void WindowMain::setLogCheckBoxEnabled(bool enabled) { CheckBoxLog()->setEnabled(enabled); }
 void WindowMain::setHPUMenuEnabled(bool enabled) {
-  if (QAction* a = HPUMenu()) a->setEnabled(enabled);
+  if (auto* bar = qobject_cast<MainMenuBar*>(menuWidget())) bar->setTitleEnabled(HPUMenu(), enabled);
 }
 void WindowMain::setHPUEEPROMEnabled(bool enabled) {
   if (QAction* a = HPUEEPROM()) a->setEnabled(enabled);
 }
 void WindowMain::setLabel1Text(const QString& text) { Label1()->setText(text); }
 void WindowMain::setLabel1TextColor(uint32_t rgb) {
+  // Black is the label's ordinary text: the palette's, so a dark palette stays readable.
+  if ((rgb & 0xFFFFFF) == 0) {
+    Label1()->setPalette(QPalette());
+    return;
+  }
   QPalette p = Label1()->palette();
   p.setColor(QPalette::WindowText, QColor::fromRgb(rgb & 0xFFFFFF));
   Label1()->setPalette(p);

@@ -152,3 +152,20 @@ TEST_F(MenuEditCommands, LeaveAReadOnlyFieldUnchanged) {
   choose("EditCopy");
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("pitch"));
 }
+
+// A separator keeps its caption "-" but draws exactly as a plain separator
+// line, whatever the style would do with a separator's text.
+TEST(MenuSeparators, DrawAsPlainLines) {
+  QAction* separator = MainMenuBarInstance()->item(QStringLiteral("EditSeparator1"));
+  ASSERT_NE(separator, nullptr);
+  EXPECT_EQ(separator->text(), QStringLiteral("-"));
+  EXPECT_NE(qobject_cast<NamedItemsMenu*>(MainMenuBarInstance()->item(QStringLiteral("EditMenu"))->menu()), nullptr);
+
+  NamedItemsMenu ours;
+  QAction* dash = ours.addAction(QStringLiteral("-"));
+  dash->setSeparator(true);
+  QMenu plain;
+  plain.addSeparator();
+  EXPECT_EQ(ours.sizeHint(), plain.sizeHint());
+  EXPECT_EQ(ours.grab().toImage(), plain.grab().toImage());
+}

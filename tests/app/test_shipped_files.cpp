@@ -226,7 +226,8 @@ TEST(LoadSound, ShippedAlarmPlaysAsCopiesThatDoNotPileUp) {
   EXPECT_EQ(qt->format().sampleRate(), 44100);
   EXPECT_EQ(qt->format().channelCount(), 1);
   EXPECT_EQ(qt->format().sampleFormat(), QAudioFormat::Int16);
-  for (int i = 0; i < 20; ++i) sound->playCopy(0, i % 2 ? 100 : 250);
+  // Silent: a machine with a sound device must not sound during the tests.
+  for (int i = 0; i < 20; ++i) sound->playCopy(0, 0);
   EXPECT_GE(qt->copyCount(), 1);
   EXPECT_LE(qt->copyCount(), 4);
 }

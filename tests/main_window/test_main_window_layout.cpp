@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontInfo>
+#include <QEnterEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +26,13 @@ QString textOf(const QWidget* w) {
   if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
   if (auto* area = qobject_cast<const QPlainTextEdit*>(w)) return area->toPlainText();
   return QString();
+}
+
+// What the window asks of a fixed-pitch font; which face fontconfig hands out
+// for it is the machine's business, not the program's.
+void expectFixedPitchRequest(const QFont& font) {
+  EXPECT_TRUE(font.families().contains(QStringLiteral("monospace"))) << font.families().join(',').toStdString();
+  EXPECT_EQ(font.styleHint(), QFont::TypeWriter);
 }
 
 }  // namespace
@@ -144,7 +151,7 @@ TEST_F(MainWindowLayout, AppearanceOfLabelsAndTextArea) {
     EXPECT_TRUE(label->alignment() & Qt::AlignRight);
     EXPECT_EQ(label->font().pixelSize(), 24);
     EXPECT_TRUE(label->font().bold());
-    EXPECT_TRUE(QFontInfo(label->font()).fixedPitch());
+    expectFixedPitchRequest(label->font());
   }
   // Labels on a rectangle let its fill through; the others paint the window background.
   for (QLabel* label : {window->LabelValue_T(), window->LabelName_T(), window->LabelValue_Uin(),
@@ -160,7 +167,7 @@ TEST_F(MainWindowLayout, AppearanceOfLabelsAndTextArea) {
   QPlainTextEdit* area = window->TextArea1();
   EXPECT_TRUE(area->isReadOnly());
   EXPECT_EQ(area->font().pixelSize(), 14);
-  EXPECT_TRUE(QFontInfo(area->font()).fixedPitch());
+  expectFixedPitchRequest(area->font());
   EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_TRUE(area->tabChangesFocus());
@@ -205,23 +212,31 @@ TEST_F(MainWindowLayout, RectanglesShowTheirLayoutFillUntilTheFirstBlink) {
   EXPECT_EQ(window->TimerAlarm()->runMode(), kTimerStopped);
 }
 
-TEST_F(MainWindowLayout, EnterPressesTheConnectButtonOnlyWhileItIsEnabled) {
+TEST_F(MainWindowLayout, EitherEnterKeyPressesTheConnectButtonOnlyWhileItIsEnabled) {
   window->show();
   int clicks = 0;
   QObject::connect(window->ConnectButton(), &QPushButton::clicked, [&clicks] { ++clicks; });
-  auto pressEnter = [this] {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  auto pressEnter = [this](int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(window, &press);
   };
-  pressEnter();
+  pressEnter(Qt::Key_Return, Qt::NoModifier);
+  pressEnter(Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(clicks, 0);
   // A port appears and is selected, which enables the button.
   devices->setCount(1);
   window->PortListUpdater()->fire();
   ASSERT_TRUE(window->ConnectButton()->isEnabled());
-  pressEnter();
+  pressEnter(Qt::Key_Return, Qt::NoModifier);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(window->ConnectButton()->text(), QStringLiteral("Disconnect"));
+  // The keypad's Enter carries the keypad modifier.
+  pressEnter(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(window->ConnectButton()->text(), QStringLiteral("Connect"));
+  // Enter with another modifier is not the default button's key.
+  pressEnter(Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(MainWindowLayout, DelayFieldTakesTheTabKeyAsInput) {
@@ -261,4 +276,53 @@ TEST_F(MainWindowLayout, TabMovesTheFocusInTheLayoutOrder) {
   window->TabPanel1()->setCurrentIndex(1);
   focusAfterTabs(window->ConnectButton(), {window->TabPanel1(), window->TextArea1(),
                                            window->Textfield_timer_emission(), window->Textfield_timer_emission()});
+}
+
+// Under a dark palette the layout's black text takes the palette's own text
+// colour; text that the layout puts on its own white stays black.
+class MainWindowDarkPalette : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    saved_ = QApplication::palette();
+    QPalette dark = saved_;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, kLight);
+    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::Text, kLight);
+    dark.setColor(QPalette::ButtonText, kLight);
+    QApplication::setPalette(dark);
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    QApplication::setPalette(saved_);
+  }
+  const QColor kLight{0xEE, 0xEE, 0xEE};
+
+ private:
+  QPalette saved_;
+};
+
+TEST_F(MainWindowDarkPalette, BlackTextOnTheWindowBackgroundFollowsThePalette) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           window->LabelName_T(), window->LabelName_Uin(), window->LabelName_RPM(), window->LabelName_Uout(),
+           window->LabelName_Iout(), window->LabelName_Pout(), window->LabelName_Pression(),
+           window->LabelName_ModeHPU(), window->LabelName_Pitch(), window->Label1(), window->Label2(),
+           window->Label_Version(), window->CheckBoxLog()})
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), kLight) << w->objectName().toStdString();
+
+  // The driver link's hover colour, then back to the palette's text.
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  QApplication::sendEvent(window->Label1(), &enter);
+  EXPECT_EQ(window->Label1()->palette().color(QPalette::WindowText), QColor(0x5A, 0x91, 0xA8));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(window->Label1(), &leave);
+  EXPECT_EQ(window->Label1()->palette().color(QPalette::WindowText), kLight);
+
+  // The layout's own colours stay: black on white, and the value colour.
+  for (QWidget* w : std::initializer_list<QWidget*>{window->TextArea1(), window->Textfield_timer_emission()}) {
+    EXPECT_EQ(w->palette().color(QPalette::Base), QColor(Qt::white)) << w->objectName().toStdString();
+    EXPECT_EQ(w->palette().color(QPalette::Text), QColor(Qt::black)) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(window->LabelValue_Uin()->palette().color(QPalette::WindowText), QColor(0x5A, 0x91, 0xA8));
 }

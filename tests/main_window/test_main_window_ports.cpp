@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/main_menu_bar.h"
 #include "main_window_fixture.h"
 #include "support/qt_print.h"
 
@@ -36,6 +39,7 @@ class MainWindowPorts : public MainWindowTest {
     window->PortListUpdater()->fire();
   }
   bool connected() const { return !window->SerialPortsPopupMenu()->isEnabled(); }
+  bool hpuMenuFlag() const { return MainMenuBarInstance()->titleEnabled(window->HPUMenu()); }
 };
 
 TEST_F(MainWindowPorts, PortListFollowsTheDevicesAndEnablesConnect) {
@@ -68,7 +72,7 @@ TEST_F(MainWindowPorts, ConnectAndDisconnectChangeTheControlsTogether) {
     EXPECT_EQ(window->PortListUpdater()->runMode(), kTimerStopped);
     EXPECT_TRUE(window->HPUEEPROM()->isEnabled());
     if (round == 1) {
-      EXPECT_FALSE(window->HPUMenu()->isEnabled());
+      EXPECT_FALSE(hpuMenuFlag());
     }
 
     window->ConnectButton()->click();
@@ -77,9 +81,52 @@ TEST_F(MainWindowPorts, ConnectAndDisconnectChangeTheControlsTogether) {
     EXPECT_EQ(window->ConnectButton()->text(), QStringLiteral("Connect"));
     EXPECT_FALSE(window->CheckBoxLog()->isEnabled());
     EXPECT_EQ(window->PortListUpdater()->runMode(), kTimerRepeating);
-    EXPECT_FALSE(window->HPUMenu()->isEnabled());
+    EXPECT_FALSE(hpuMenuFlag());
     EXPECT_FALSE(window->HPUEEPROM()->isEnabled());
   }
+}
+
+TEST_F(MainWindowPorts, HPUEepromOpensThroughTheMenuBarAfterAReconnect) {
+  plug(1);
+  window->show();
+  QApplication::setActiveWindow(window);
+  auto* bar = qobject_cast<MainMenuBar*>(window->menuWidget());
+  ASSERT_NE(bar, nullptr);
+  QAction* title = window->HPUMenu();
+  QMenu* menu = title->menu();
+  auto menuOpens = [&] {
+    bar->setActiveAction(title);
+    const bool shown = menu->isVisible();
+    menu->hide();
+    return shown;
+  };
+
+  window->ConnectButton()->click();
+  window->ConnectButton()->click();
+  ASSERT_FALSE(connected());
+  // Disconnected: the menu still opens, its item is greyed.
+  EXPECT_TRUE(menuOpens());
+  EXPECT_FALSE(window->HPUEEPROM()->isEnabled());
+
+  window->ConnectButton()->click();
+  ASSERT_TRUE(connected());
+  EXPECT_FALSE(hpuMenuFlag());
+  ASSERT_TRUE(window->HPUEEPROM()->isEnabled());
+
+  // Choose HPU > EEPROM as a user does: open the menu, pick the item, press Enter.
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      shown = w->windowTitle();
+      w->close();
+    }
+  });
+  bar->setActiveAction(title);
+  ASSERT_TRUE(menu->isVisible());
+  menu->setActiveAction(window->HPUEEPROM());
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(menu, &enter);
+  EXPECT_EQ(shown, QStringLiteral("HPU EEPROM"));
 }
 
 TEST_F(MainWindowPorts, AFailedOpenLeavesTheWindowDisconnected) {
@@ -108,7 +155,8 @@ TEST_F(MainWindowPorts, DriverLinkChangesOnlyWhileDisconnected) {
   EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0x5A, 0x91, 0xA8));
   leave();
   EXPECT_EQ(label->text(), QStringLiteral("Serial Port :"));
-  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+  // Back to the palette's own text colour.
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), window->palette().color(QPalette::WindowText));
 
   plug(1);
   window->ConnectButton()->click();
