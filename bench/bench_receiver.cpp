@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 #include "link/link_engine.h"
-#include "platform/fake_serial_connection.h"
+#include "support/fake_serial_connection.h"
 #include "support/fake_link_view.h"
 #include "support/frames.h"
 

@@ -19,8 +19,8 @@
 #include <csignal>
 
 #include "main_window/window_main.h"
-#include "platform/fake_serial_connection.h"
-#include "platform/fake_serial_devices.h"
+#include "support/fake_serial_connection.h"
+#include "support/fake_serial_devices.h"
 #include "support/frames.h"
 #include "support/pty_port.h"
 #include "support/run_events.h"

@@ -1,8 +1,8 @@
 #include "alarms_log/window_alarms.h"
 
-#include "main_window/center_on_screen.h"
+#include "platform/center_on_screen.h"
 
-#include "app/app_texts.h"
+#include "model/app_texts.h"
 
 namespace {
 WindowAlarms* g_windowAlarms = nullptr;

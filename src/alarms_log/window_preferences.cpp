@@ -1,6 +1,6 @@
 #include "alarms_log/window_preferences.h"
 
-#include "main_window/center_on_screen.h"
+#include "platform/center_on_screen.h"
 
 namespace {
 WindowPreferences* g_windowPreferences = nullptr;

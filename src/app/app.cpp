@@ -5,8 +5,8 @@
 #include <QTime>
 #include <exception>
 
-#include "app/main_menu_bar.h"
-#include "app/shipped_files.h"
+#include "main_window/main_menu_bar.h"
+#include "platform/shipped_files.h"
 #include "app/unhandled_error.h"
 
 namespace {

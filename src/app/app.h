@@ -8,8 +8,8 @@
 #include <QString>
 #include <memory>
 
-#include "app/app_texts.h"
-#include "app/main_menu_bar.h"
+#include "model/app_texts.h"
+#include "main_window/main_menu_bar.h"
 
 class App;
 

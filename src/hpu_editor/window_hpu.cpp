@@ -1,6 +1,6 @@
 #include "hpu_editor/window_hpu.h"
 
-#include "main_window/center_on_screen.h"
+#include "platform/center_on_screen.h"
 
 namespace {
 WindowHPU* g_windowHPU = nullptr;

@@ -1,26 +1,22 @@
-// The RS485 link: the receive state machine, decoding of the converter and
-// pitch-unit frames with the alarm tests, and the request builders with the
-// transmit slot. Plain logic over the main window's state: it reaches the
-// controls through LinkView and the port through SerialConnection.
+// The RS485 link as the main window runs it: the receive state machine's
+// passes, what a checked frame leads to (values shown, alarms, time stamps,
+// the transmit slot) and the request builders. The work itself is done by
+// the frame receiver, the decoders and the request slot; this class applies
+// their results to the view and the timers in the order the program needs.
 #pragma once
 
-#include <initializer_list>
-
+#include "link/converter_decoding.h"
+#include "link/frame_receiver.h"
+#include "link/hpu_decoding.h"
 #include "link/link_view.h"
 #include "link/raw_stream.h"
-#include "main_window/window_main_state.h"
+#include "link/request_slot.h"
+#include "model/window_main_state.h"
 #include "platform/serial_connection.h"
 #include "platform/timer.h"
 
-// Receive states.
-constexpr int RS485_SEARCH_HEADER = 0;
-constexpr int RS485_WAIT_HEADER = 1;
-constexpr int RS485_WAIT_BODY = 2;
-constexpr int RS485_CHECK_FRAME = 3;
-constexpr int RS485_PREPARE_EMISSION = 5;
-
+// The tab index of the raw stream in TabPanel1.
 constexpr int kRawStreamTab = 1;
-constexpr int64_t kDataTimeout = 3000;
 
 // The timers of the main window that the link drives.
 struct LinkTimers {
@@ -38,7 +34,7 @@ class LinkEngine {
   void SerialConnection1_DataReceived();
   void TimerReceptionRS485_Action();
   void Update_RS485_State_Machine();
-  bool checkCRCreception();
+  bool checkCRCreception() { return receiver_.checkCRCreception(); }
   void stockAnswerHPU();
 
   // Decoding and alarms.
@@ -49,26 +45,24 @@ class LinkEngine {
   void stopDataHPU();
 
   // Requests and the transmit slot.
-  void consignePOMPE_HPU();
-  void consigneRELEASE_HPU();
-  void lectureEEPROM_HPU();
-  void ecritureEEPROM_HPU(int64_t address, int64_t value);
-  void PompeButton_Action();
-  void ReleaseButton_Action();
-  void TimerEmissionRS485_Action();
+  void consignePOMPE_HPU() { requests_.consignePOMPE_HPU(); }
+  void consigneRELEASE_HPU() { requests_.consigneRELEASE_HPU(); }
+  void lectureEEPROM_HPU() { requests_.lectureEEPROM_HPU(); }
+  void ecritureEEPROM_HPU(int64_t address, int64_t value) { requests_.ecritureEEPROM_HPU(address, value); }
+  void PompeButton_Action() { consignePOMPE_HPU(); }
+  void ReleaseButton_Action() { consigneRELEASE_HPU(); }
+  void TimerEmissionRS485_Action() { requests_.TimerEmissionRS485_Action(); }
 
   RawStream& rawStream() { return rawStream_; }
 
  private:
-  int take();
-  void discardAllWaiting(QString& list);
-  void buildRequest(int function, std::initializer_list<int64_t> data);
-  void rebuildEmissionBytes();
-  int64_t word(int i) const;
+  void frameChecked(FrameKind kind);
 
   WindowMainState& s_;
   SerialConnection& serial_;
   LinkView& view_;
   LinkTimers timers_;
   RawStream rawStream_;
+  FrameReceiver receiver_;
+  RequestSlot requests_;
 };

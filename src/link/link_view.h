@@ -3,19 +3,12 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <cstdint>
 
-// Colours as &hAARRGGBB, AA being transparency (00 opaque, FF invisible).
-constexpr uint32_t kAlarmColor = 0x00FB0106;
-constexpr uint32_t kAlarmClearColor = 0xFF000000;
-// &cRRGGBB of the value labels and the gauge.
-constexpr uint32_t kValueColor = 0x5A91A8;
+#include "link/converter_decoding.h"
+#include "model/colors.h"
 
 enum class AlarmRect { RPM, InputVoltage, Temp };
-
-// Texts of LabelValue_Uin, _Uout, _Iout, _Pout, _T, _RPM, in that order.
-using ConverterTexts = std::array<QString, 6>;
 
 class LinkView {
  public:

@@ -1,6 +1,6 @@
 #include "link/serial_port_panel.h"
 
-#include "app/app_texts.h"
+#include "model/app_texts.h"
 #include "link/link_view.h"
 #include "link/serial_port_names.h"
 

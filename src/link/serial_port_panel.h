@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "link/serial_port_view.h"
-#include "main_window/window_main_state.h"
+#include "model/window_main_state.h"
 #include "platform/registry.h"
 #include "platform/serial_connection.h"
 #include "platform/serial_devices.h"

@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/shipped_files.h"
+#include "main_window/main_menu_bar.h"
+#include "platform/shipped_files.h"
 #include "platform/qt_serial_connection.h"
 
 namespace {
@@ -24,14 +25,15 @@ WindowMain* WindowMainInstance() {
   return g_windowMain;
 }
 
-QColor ColorFromAARRGGBB(uint32_t color) {
-  const int transparency = static_cast<int>((color >> 24) & 0xFF);
-  return QColor(static_cast<int>((color >> 16) & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>(color & 0xFF), 255 - transparency);
-}
-
 WindowMain::WindowMain(std::unique_ptr<SerialConnection> serial, std::unique_ptr<SerialDevices> devices)
-    : serial_(std::move(serial)), alarmSoundSource_(AlarmSound), devices_(std::move(devices)) {
+    : serial_(std::move(serial)),
+      devices_(std::move(devices)),
+      portView_(c_, this,
+                PortMenuItems{[this](bool enabled) {
+                                if (auto* bar = qobject_cast<MainMenuBar*>(menuWidget()))
+                                  bar->setTitleEnabled(HPUMenu(), enabled);
+                              },
+                              [this] { return HPUEEPROM(); }}) {
   // The single instance from here on: code run while the window is built
   // reaches this window, not a second one.
   g_windowMain = this;
@@ -42,8 +44,11 @@ WindowMain::WindowMain(std::unique_ptr<SerialConnection> serial, std::unique_ptr
   Layout();
   CreateControls();
   link_ = std::make_unique<LinkEngine>(
-      state, *serial_, *this, LinkTimers{timerReception_, timerEmission_, timerAlarm_, timerAlarmSound_});
-  ports_ = std::make_unique<SerialPortPanel>(state, *serial_, *devices_, *this, portListUpdater_, registry_.get());
+      state, *serial_, linkView_,
+      LinkTimers{c_.TimerReceptionRS485, c_.TimerEmissionRS485, c_.TimerAlarm, c_.TimerAlarmSound});
+  ports_ = std::make_unique<SerialPortPanel>(state, *serial_, *devices_, portView_, c_.PortListUpdater,
+                                             registry_.get());
+  alarmBlink_ = std::make_unique<AlarmBlink>(linkView_, c_.TimerAlarm, c_.TimerAlarmSound, state.alarms, AlarmSound);
   AddMenuHandlers();
   Event_Open();
 }
@@ -75,48 +80,6 @@ void WindowMain::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
-// ---- Controls and menu items by name ----
-
-template <typename T>
-T* WindowMain::control(const char* name) const {
-  return findChild<T*>(QLatin1String(name));
-}
-
-QTabWidget* WindowMain::TabPanel1() const { return control<QTabWidget>("TabPanel1"); }
-QFrame* WindowMain::Rect_AlertTemp() const { return control<QFrame>("Rect_AlertTemp"); }
-QLabel* WindowMain::LabelValue_T() const { return control<QLabel>("LabelValue_T"); }
-QLabel* WindowMain::LabelName_T() const { return control<QLabel>("LabelName_T"); }
-QFrame* WindowMain::Rect_AlertInputVoltage() const { return control<QFrame>("Rect_AlertInputVoltage"); }
-QLabel* WindowMain::LabelValue_Uin() const { return control<QLabel>("LabelValue_Uin"); }
-QLabel* WindowMain::LabelName_Uin() const { return control<QLabel>("LabelName_Uin"); }
-QFrame* WindowMain::Rect_AlertRPM() const { return control<QFrame>("Rect_AlertRPM"); }
-QLabel* WindowMain::LabelValue_RPM() const { return control<QLabel>("LabelValue_RPM"); }
-QLabel* WindowMain::LabelName_RPM() const { return control<QLabel>("LabelName_RPM"); }
-QPlainTextEdit* WindowMain::TextArea1() const { return control<QPlainTextEdit>("TextArea1"); }
-QLabel* WindowMain::LabelName_Uout() const { return control<QLabel>("LabelName_Uout"); }
-QLabel* WindowMain::LabelName_Iout() const { return control<QLabel>("LabelName_Iout"); }
-QLabel* WindowMain::LabelName_Pout() const { return control<QLabel>("LabelName_Pout"); }
-QLabel* WindowMain::LabelValue_Uout() const { return control<QLabel>("LabelValue_Uout"); }
-QLabel* WindowMain::LabelValue_Iout() const { return control<QLabel>("LabelValue_Iout"); }
-QLabel* WindowMain::LabelValue_Pout() const { return control<QLabel>("LabelValue_Pout"); }
-QLabel* WindowMain::LabelName_Pression() const { return control<QLabel>("LabelName_Pression"); }
-QLabel* WindowMain::LabelName_ModeHPU() const { return control<QLabel>("LabelName_ModeHPU"); }
-QLabel* WindowMain::LabelName_Pitch() const { return control<QLabel>("LabelName_Pitch"); }
-QLabel* WindowMain::LabelValue_Pression() const { return control<QLabel>("LabelValue_Pression"); }
-QLabel* WindowMain::LabelValue_ModeHPU() const { return control<QLabel>("LabelValue_ModeHPU"); }
-QLabel* WindowMain::LabelValue_Pitch() const { return control<QLabel>("LabelValue_Pitch"); }
-QWidget* WindowMain::CanvasProp() const { return control<QWidget>("CanvasProp"); }
-QPushButton* WindowMain::ReleaseButton() const { return control<QPushButton>("ReleaseButton"); }
-QPushButton* WindowMain::PompeButton() const { return control<QPushButton>("PompeButton"); }
-QLineEdit* WindowMain::Textfield_timer_emission() const { return control<QLineEdit>("Textfield_timer_emission"); }
-QLabel* WindowMain::Label2() const { return control<QLabel>("Label2"); }
-QWidget* WindowMain::CanvasLogo() const { return control<QWidget>("CanvasLogo"); }
-QComboBox* WindowMain::SerialPortsPopupMenu() const { return control<QComboBox>("SerialPortsPopupMenu"); }
-QLabel* WindowMain::Label1() const { return control<QLabel>("Label1"); }
-QPushButton* WindowMain::ConnectButton() const { return control<QPushButton>("ConnectButton"); }
-QCheckBox* WindowMain::CheckBoxLog() const { return control<QCheckBox>("CheckBoxLog"); }
-QLabel* WindowMain::Label_Version() const { return control<QLabel>("Label_Version"); }
-
 // ---- The link's handlers and operations ----
 
 void WindowMain::ReleaseButton_Action() { link_->ReleaseButton_Action(); }
@@ -136,3 +99,6 @@ void WindowMain::ecritureEEPROM_HPU(int64_t address, int64_t value) { link_->ecr
 void WindowMain::Update_RS485_State_Machine() { link_->Update_RS485_State_Machine(); }
 void WindowMain::consignePOMPE_HPU() { link_->consignePOMPE_HPU(); }
 void WindowMain::consigneRELEASE_HPU() { link_->consigneRELEASE_HPU(); }
+
+void WindowMain::TimerAlarm_Action() { alarmBlink_->TimerAlarm_Action(); }
+void WindowMain::TimerAlarmSound_Action() { alarmBlink_->TimerAlarmSound_Action(); }

@@ -2,33 +2,26 @@
 // connection, the timers and the link, and shows the live values.
 #pragma once
 
-#include <QColor>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 
+#include "alarms_log/alarm_blink.h"
 #include "link/link_engine.h"
 #include "link/serial_port_panel.h"
-#include "link/serial_port_view.h"
-#include "main_window/window_main_state.h"
+#include "main_window/window_main_controls.h"
+#include "main_window/window_main_views.h"
+#include "model/window_main_state.h"
 #include "platform/registry.h"
 #include "platform/serial_connection.h"
 #include "platform/serial_devices.h"
 #include "platform/timer.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
 class PagePlacement;
 class Sound;
 
-class WindowMain : public QMainWindow, public LinkView, public PortView {
+class WindowMain : public QMainWindow {
   Q_OBJECT
  public:
   // serial: the connection to use; a QSerialPort one when none is given.
@@ -48,49 +41,49 @@ class WindowMain : public QMainWindow, public LinkView, public PortView {
   void _CreateControls1();
   void AddMenuHandlers();
 
-  // The controls, found by their names.
-  QTabWidget* TabPanel1() const;
-  QFrame* Rect_AlertTemp() const;
-  QLabel* LabelValue_T() const;
-  QLabel* LabelName_T() const;
-  QFrame* Rect_AlertInputVoltage() const;
-  QLabel* LabelValue_Uin() const;
-  QLabel* LabelName_Uin() const;
-  QFrame* Rect_AlertRPM() const;
-  QLabel* LabelValue_RPM() const;
-  QLabel* LabelName_RPM() const;
-  QPlainTextEdit* TextArea1() const;
-  QLabel* LabelName_Uout() const;
-  QLabel* LabelName_Iout() const;
-  QLabel* LabelName_Pout() const;
-  QLabel* LabelValue_Uout() const;
-  QLabel* LabelValue_Iout() const;
-  QLabel* LabelValue_Pout() const;
-  QLabel* LabelName_Pression() const;
-  QLabel* LabelName_ModeHPU() const;
-  QLabel* LabelName_Pitch() const;
-  QLabel* LabelValue_Pression() const;
-  QLabel* LabelValue_ModeHPU() const;
-  QLabel* LabelValue_Pitch() const;
-  QWidget* CanvasProp() const;
-  QPushButton* ReleaseButton() const;
-  QPushButton* PompeButton() const;
-  QLineEdit* Textfield_timer_emission() const;
-  QLabel* Label2() const;
-  QWidget* CanvasLogo() const;
-  Timer* PortListUpdater() const { return portListUpdater_; }
-  QComboBox* SerialPortsPopupMenu() const;
-  QLabel* Label1() const;
-  QPushButton* ConnectButton() const;
-  QCheckBox* CheckBoxLog() const;
-  Timer* TimerLog() const { return timerLog_; }
-  Timer* TimerEmissionRS485() const { return timerEmission_; }
-  Timer* TimerResetError() const { return timerResetError_; }
-  Timer* TimerAlarm() const { return timerAlarm_; }
-  QLabel* Label_Version() const;
+  // The controls, by their names.
+  QTabWidget* TabPanel1() const { return c_.TabPanel1; }
+  QFrame* Rect_AlertTemp() const { return c_.Rect_AlertTemp; }
+  QLabel* LabelValue_T() const { return c_.LabelValue_T; }
+  QLabel* LabelName_T() const { return c_.LabelName_T; }
+  QFrame* Rect_AlertInputVoltage() const { return c_.Rect_AlertInputVoltage; }
+  QLabel* LabelValue_Uin() const { return c_.LabelValue_Uin; }
+  QLabel* LabelName_Uin() const { return c_.LabelName_Uin; }
+  QFrame* Rect_AlertRPM() const { return c_.Rect_AlertRPM; }
+  QLabel* LabelValue_RPM() const { return c_.LabelValue_RPM; }
+  QLabel* LabelName_RPM() const { return c_.LabelName_RPM; }
+  QPlainTextEdit* TextArea1() const { return c_.TextArea1; }
+  QLabel* LabelName_Uout() const { return c_.LabelName_Uout; }
+  QLabel* LabelName_Iout() const { return c_.LabelName_Iout; }
+  QLabel* LabelName_Pout() const { return c_.LabelName_Pout; }
+  QLabel* LabelValue_Uout() const { return c_.LabelValue_Uout; }
+  QLabel* LabelValue_Iout() const { return c_.LabelValue_Iout; }
+  QLabel* LabelValue_Pout() const { return c_.LabelValue_Pout; }
+  QLabel* LabelName_Pression() const { return c_.LabelName_Pression; }
+  QLabel* LabelName_ModeHPU() const { return c_.LabelName_ModeHPU; }
+  QLabel* LabelName_Pitch() const { return c_.LabelName_Pitch; }
+  QLabel* LabelValue_Pression() const { return c_.LabelValue_Pression; }
+  QLabel* LabelValue_ModeHPU() const { return c_.LabelValue_ModeHPU; }
+  QLabel* LabelValue_Pitch() const { return c_.LabelValue_Pitch; }
+  QWidget* CanvasProp() const { return c_.CanvasProp; }
+  QPushButton* ReleaseButton() const { return c_.ReleaseButton; }
+  QPushButton* PompeButton() const { return c_.PompeButton; }
+  QLineEdit* Textfield_timer_emission() const { return c_.Textfield_timer_emission; }
+  QLabel* Label2() const { return c_.Label2; }
+  QWidget* CanvasLogo() const { return c_.CanvasLogo; }
+  Timer* PortListUpdater() const { return c_.PortListUpdater; }
+  QComboBox* SerialPortsPopupMenu() const { return c_.SerialPortsPopupMenu; }
+  QLabel* Label1() const { return c_.Label1; }
+  QPushButton* ConnectButton() const { return c_.ConnectButton; }
+  QCheckBox* CheckBoxLog() const { return c_.CheckBoxLog; }
+  Timer* TimerLog() const { return c_.TimerLog; }
+  Timer* TimerEmissionRS485() const { return c_.TimerEmissionRS485; }
+  Timer* TimerResetError() const { return c_.TimerResetError; }
+  Timer* TimerAlarm() const { return c_.TimerAlarm; }
+  QLabel* Label_Version() const { return c_.Label_Version; }
   SerialConnection* SerialConnection1() const { return serial_.get(); }
-  Timer* TimerReceptionRS485() const { return timerReception_; }
-  Timer* TimerAlarmSound() const { return timerAlarmSound_; }
+  Timer* TimerReceptionRS485() const { return c_.TimerReceptionRS485; }
+  Timer* TimerAlarmSound() const { return c_.TimerAlarmSound; }
 
   // Control handlers of the link.
   void ReleaseButton_Action();
@@ -115,7 +108,7 @@ class WindowMain : public QMainWindow, public LinkView, public PortView {
   void TimerAlarmSound_Action();
   // Where TimerAlarmSound_Action takes the sound from; the shipped alarm
   // sound unless replaced (tests).
-  void setAlarmSoundSource(std::function<Sound*()> source) { alarmSoundSource_ = std::move(source); }
+  void setAlarmSoundSource(std::function<Sound*()> source) { alarmBlink_->setSoundSource(std::move(source)); }
 
   // The menu items, found by name in the window's menu bar.
   QAction* HPUMenu() const;
@@ -157,39 +150,6 @@ class WindowMain : public QMainWindow, public LinkView, public PortView {
   void consignePOMPE_HPU();
   void consigneRELEASE_HPU();
 
-  // LinkView
-  bool rawStreamTabShown() const override;
-  QString emissionDelayText() const override;
-  void rawStreamChanged(const QString& text) override;
-  void showConverterValues(const ConverterTexts& texts) override;
-  void hideConverterValues() override;
-  void showHPUValues(const QString& pression, const QString& pitch, const QString& mode) override;
-  void showGauge() override;
-  void showPumpButtons(const QString& pumpCaption, const QString& releaseCaption) override;
-  void hideHPUValues() override;
-  void setAlarmFill(AlarmRect rect, uint32_t color) override;
-
-  // PortView
-  int portRowCount() const override;
-  void removeAllPortRows() override;
-  void addPortRow(const QString& text) override;
-  QString portRowText(int row) const override;
-  int selectedPortRow() const override;
-  void setSelectedPortRow(int row) override;
-  bool portListEnabled() const override;
-  void setPortListEnabled(bool enabled) override;
-  void setConnectEnabled(bool enabled) override;
-  void setConnectCaption(const QString& caption) override;
-  void pressConnectButton() override;
-  void setLogCheckBoxEnabled(bool enabled) override;
-  void setHPUMenuEnabled(bool enabled) override;
-  void setHPUEEPROMEnabled(bool enabled) override;
-  void setLabel1Text(const QString& text) override;
-  void setLabel1TextColor(uint32_t rgb) override;
-  void showMessage(const QString& text) override;
-  void beep() override;
-  void openUrl(const QString& url) override;
-
  protected:
   // Label1's mouse events: the driver link.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -198,34 +158,24 @@ class WindowMain : public QMainWindow, public LinkView, public PortView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  template <typename T>
-  T* control(const char* name) const;
   QAction* menuItem(const char* name) const;
-  Timer* createTimer(const char* name, int periodMs, int runMode);
+  Timer* createTimer(const char* name, int periodMs, TimerRunMode runMode);
 
+  WindowMainControls c_;
   std::unique_ptr<SerialConnection> serial_;
-  std::unique_ptr<LinkEngine> link_;
-  std::function<Sound*()> alarmSoundSource_;
   std::unique_ptr<SerialDevices> devices_;
   std::unique_ptr<Registry> registry_;
+  WindowMainLinkView linkView_{c_};
+  WindowMainPortView portView_;
+  std::unique_ptr<LinkEngine> link_;
   std::unique_ptr<SerialPortPanel> ports_;
+  std::unique_ptr<AlarmBlink> alarmBlink_;
 
   // Controls on the tab pages keep their window-content positions through these.
   PagePlacement* valuesPage_ = nullptr;
   PagePlacement* rawStreamPage_ = nullptr;
-
-  Timer* portListUpdater_ = nullptr;
-  Timer* timerLog_ = nullptr;
-  Timer* timerEmission_ = nullptr;
-  Timer* timerResetError_ = nullptr;
-  Timer* timerAlarm_ = nullptr;
-  Timer* timerReception_ = nullptr;
-  Timer* timerAlarmSound_ = nullptr;
 };
 
 // The single main window; the first call creates it. A call made while the
 // window is being built returns that window.
 WindowMain* WindowMainInstance();
-
-// &hAARRGGBB (AA: 00 opaque, FF invisible) as a QColor.
-QColor ColorFromAARRGGBB(uint32_t color);

@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/app_texts.h"
-#include "app/main_menu_bar.h"
+#include "model/app_texts.h"
+#include "main_window/main_menu_bar.h"
 #include "main_window/page_placement.h"
 #include "main_window/window_main.h"
 
@@ -153,7 +153,7 @@ void WindowMain::_CreateControls0() {
   QWidget* content = centralWidget();
 
   // 1. TabPanel1: "Values", then "Raw stream".
-  auto* tabs = makeControl<QTabWidget>(content, "TabPanel1");
+  auto* tabs = c_.TabPanel1 = makeControl<QTabWidget>(content, "TabPanel1");
   const QString captions = AppTexts::kRawDataTab() + QStringLiteral("\r\n") + AppTexts::kValuesTab();
   for (const QString& caption : captions.split(QStringLiteral("\r\n"))) tabs->addTab(new QWidget, caption);
   tabs->setGeometry(20, 55, 683, 320);
@@ -168,43 +168,43 @@ void WindowMain::_CreateControls0() {
   rawStreamPage_ = new PagePlacement(rawStream, content);
 
   // 2-4. Temperature row on its rectangle.
-  QFrame* rectTemp = createRectangle(values, "Rect_AlertTemp", 0x00800002);
+  QFrame* rectTemp = c_.Rect_AlertTemp = createRectangle(values, "Rect_AlertTemp", 0x00800002);
   valuesPage_->place(rectTemp, kRectTemp);
-  QLabel* label = createLabel(rectTemp, "LabelValue_T");
+  QLabel* label = c_.LabelValue_T = createLabel(rectTemp, "LabelValue_T");
   label->setGeometry(QRect(214, 241, 80, 24).translated(-kRectTemp.topLeft()));
   label->setText(QStringLiteral("00,0"));
   styleValueLabel(label, false);
-  label = createLabel(rectTemp, "LabelName_T");
+  label = c_.LabelName_T = createLabel(rectTemp, "LabelName_T");
   label->setText(AppTexts::kCVTemp());
   label->setGeometry(QRect(35, 244, 185, 24).translated(-kRectTemp.topLeft()));
   styleNameLabel(label, false);
 
   // 5-7. Input-voltage row on its rectangle.
-  QFrame* rectUin = createRectangle(values, "Rect_AlertInputVoltage", kAlarmColor);
+  QFrame* rectUin = c_.Rect_AlertInputVoltage = createRectangle(values, "Rect_AlertInputVoltage", kAlarmColor);
   valuesPage_->place(rectUin, kRectInputVoltage);
-  label = createLabel(rectUin, "LabelValue_Uin");
+  label = c_.LabelValue_Uin = createLabel(rectUin, "LabelValue_Uin");
   label->setGeometry(QRect(214, 113, 80, 24).translated(-kRectInputVoltage.topLeft()));
   label->setText(QStringLiteral("00,00"));
   styleValueLabel(label, false);
-  label = createLabel(rectUin, "LabelName_Uin");
+  label = c_.LabelName_Uin = createLabel(rectUin, "LabelName_Uin");
   label->setText(AppTexts::kInputVoltage());
   label->setGeometry(QRect(35, 116, 185, 24).translated(-kRectInputVoltage.topLeft()));
   styleNameLabel(label, false);
 
   // 8-10. Speed row on its rectangle.
-  QFrame* rectRPM = createRectangle(values, "Rect_AlertRPM", 0x00800002);
+  QFrame* rectRPM = c_.Rect_AlertRPM = createRectangle(values, "Rect_AlertRPM", 0x00800002);
   valuesPage_->place(rectRPM, kRectRPM);
-  label = createLabel(rectRPM, "LabelValue_RPM");
+  label = c_.LabelValue_RPM = createLabel(rectRPM, "LabelValue_RPM");
   label->setGeometry(QRect(214, 273, 80, 24).translated(-kRectRPM.topLeft()));
   label->setText(QStringLiteral("0000"));
   styleValueLabel(label, false);
-  label = createLabel(rectRPM, "LabelName_RPM");
+  label = c_.LabelName_RPM = createLabel(rectRPM, "LabelName_RPM");
   label->setGeometry(QRect(35, 276, 185, 24).translated(-kRectRPM.topLeft()));
   label->setText(QStringLiteral("RPM"));
   styleNameLabel(label, false);
 
   // 11. TextArea1: the raw stream, newest line on top.
-  auto* text = makeControl<QPlainTextEdit>(rawStream, "TextArea1");
+  auto* text = c_.TextArea1 = makeControl<QPlainTextEdit>(rawStream, "TextArea1");
   rawStreamPage_->place(text, QRect(20, 114, 681, 261));
   text->setFont(monospaceFont(QStringLiteral("consolas"), 14, false));
   setColor(text, QPalette::Base, Qt::white);
@@ -216,50 +216,51 @@ void WindowMain::_CreateControls0() {
 
   // 12-17. Output rows.
   struct Row {
+    QLabel*& slot;
     const char* name;
     QString text;
     QRect rect;
   };
-  const Row names[] = {{"LabelName_Uout", AppTexts::kOutputVoltage(), QRect(35, 148, 185, 24)},
-                       {"LabelName_Iout", AppTexts::kOutputCurrent(), QRect(35, 180, 185, 24)},
-                       {"LabelName_Pout", AppTexts::kOutputPower(), QRect(35, 212, 185, 24)}};
+  const Row names[] = {{c_.LabelName_Uout, "LabelName_Uout", AppTexts::kOutputVoltage(), QRect(35, 148, 185, 24)},
+                       {c_.LabelName_Iout, "LabelName_Iout", AppTexts::kOutputCurrent(), QRect(35, 180, 185, 24)},
+                       {c_.LabelName_Pout, "LabelName_Pout", AppTexts::kOutputPower(), QRect(35, 212, 185, 24)}};
   for (const Row& row : names) {
-    label = createLabel(values, row.name);
+    label = row.slot = createLabel(values, row.name);
     label->setText(row.text);
     valuesPage_->place(label, row.rect);
     styleNameLabel(label, true);
   }
-  const Row outputs[] = {{"LabelValue_Uout", QStringLiteral("00,00"), QRect(214, 145, 80, 24)},
-                         {"LabelValue_Iout", QStringLiteral("00,00"), QRect(214, 177, 80, 24)},
-                         {"LabelValue_Pout", QStringLiteral("000"), QRect(214, 209, 80, 24)}};
+  const Row outputs[] = {{c_.LabelValue_Uout, "LabelValue_Uout", QStringLiteral("00,00"), QRect(214, 145, 80, 24)},
+                         {c_.LabelValue_Iout, "LabelValue_Iout", QStringLiteral("00,00"), QRect(214, 177, 80, 24)},
+                         {c_.LabelValue_Pout, "LabelValue_Pout", QStringLiteral("000"), QRect(214, 209, 80, 24)}};
   for (const Row& row : outputs) {
-    label = createLabel(values, row.name);
+    label = row.slot = createLabel(values, row.name);
     valuesPage_->place(label, row.rect);
     label->setText(row.text);
     styleValueLabel(label, true);
   }
 
   // 18-23. Pitch-unit rows, hidden until the pitch unit sends data.
-  label = createLabel(values, "LabelName_Pression");
+  label = c_.LabelName_Pression = createLabel(values, "LabelName_Pression");
   label->setText(AppTexts::kPressure());
   valuesPage_->place(label, QRect(351, 116, 157, 24));
   styleNameLabel(label, true);
   label->hide();
-  label = createLabel(values, "LabelName_ModeHPU");
+  label = c_.LabelName_ModeHPU = createLabel(values, "LabelName_ModeHPU");
   valuesPage_->place(label, QRect(351, 148, 127, 24));
   label->setText(QStringLiteral("Mode"));
   styleNameLabel(label, true);
   label->hide();
-  label = createLabel(values, "LabelName_Pitch");
+  label = c_.LabelName_Pitch = createLabel(values, "LabelName_Pitch");
   label->setText(AppTexts::kPitchCorr());
   valuesPage_->place(label, QRect(351, 180, 157, 24));
   styleNameLabel(label, true);
   label->hide();
-  const Row hpuValues[] = {{"LabelValue_Pression", QStringLiteral("0,00"), QRect(520, 118, 101, 24)},
-                           {"LabelValue_ModeHPU", QStringLiteral("000000"), QRect(457, 150, 164, 24)},
-                           {"LabelValue_Pitch", QStringLiteral("0"), QRect(457, 182, 164, 24)}};
+  const Row hpuValues[] = {{c_.LabelValue_Pression, "LabelValue_Pression", QStringLiteral("0,00"), QRect(520, 118, 101, 24)},
+                           {c_.LabelValue_ModeHPU, "LabelValue_ModeHPU", QStringLiteral("000000"), QRect(457, 150, 164, 24)},
+                           {c_.LabelValue_Pitch, "LabelValue_Pitch", QStringLiteral("0"), QRect(457, 182, 164, 24)}};
   for (const Row& row : hpuValues) {
-    label = createLabel(values, row.name);
+    label = row.slot = createLabel(values, row.name);
     valuesPage_->place(label, row.rect);
     label->setText(row.text);
     styleValueLabel(label, true);
@@ -267,13 +268,13 @@ void WindowMain::_CreateControls0() {
   }
 
   // 24. CanvasProp: the pitch gauge, drawn over the page.
-  auto* canvasProp = makeControl<QWidget>(values, "CanvasProp");
+  auto* canvasProp = c_.CanvasProp = makeControl<QWidget>(values, "CanvasProp");
   valuesPage_->place(canvasProp, kCanvasProp);
   canvasProp->setFocusPolicy(Qt::NoFocus);
   canvasProp->hide();
 
   // 25-26. Release (on the gauge) and pump buttons.
-  auto* release = makeControl<QPushButton>(canvasProp, "ReleaseButton");
+  auto* release = c_.ReleaseButton = makeControl<QPushButton>(canvasProp, "ReleaseButton");
   release->setGeometry(QRect(511, 209, 90, 22).translated(-kCanvasProp.topLeft()));
   release->setText(QStringLiteral("RELEASE"));
   release->setFont(systemFont(16));
@@ -281,7 +282,7 @@ void WindowMain::_CreateControls0() {
   release->hide();
   connect(release, &QPushButton::clicked, this, [this] { ReleaseButton_Action(); });
 
-  auto* pump = makeControl<QPushButton>(values, "PompeButton");
+  auto* pump = c_.PompeButton = makeControl<QPushButton>(values, "PompeButton");
   valuesPage_->place(pump, QRect(611, 209, 90, 22));
   pump->setText(QStringLiteral("PUMP"));
   pump->setFont(systemFont(16));
@@ -290,7 +291,7 @@ void WindowMain::_CreateControls0() {
   connect(pump, &QPushButton::clicked, this, [this] { PompeButton_Action(); });
 
   // 27-28. The transmit delay field and its label.
-  auto* delay = makeControl<QLineEdit>(rawStream, "Textfield_timer_emission");
+  auto* delay = c_.Textfield_timer_emission = makeControl<QLineEdit>(rawStream, "Textfield_timer_emission");
   rawStreamPage_->place(delay, QRect(496, 88, 37, 22));
   delay->setText(QStringLiteral("150"));
   delay->setFont(systemFont(0));
@@ -298,34 +299,34 @@ void WindowMain::_CreateControls0() {
   setColor(delay, QPalette::Text, Qt::black);
   new TabKeyInput(delay);
 
-  label = createLabel(rawStream, "Label2");
+  label = c_.Label2 = createLabel(rawStream, "Label2");
   rawStreamPage_->place(label, QRect(536, 89, 125, 20));
   label->setText(QStringLiteral("timer emission (ms)"));
   label->setFont(systemFont(0));
   label->setAutoFillBackground(true);
 
   // 29. CanvasLogo.
-  auto* logo = makeControl<QWidget>(content, "CanvasLogo");
+  auto* logo = c_.CanvasLogo = makeControl<QWidget>(content, "CanvasLogo");
   logo->setGeometry(20, 13, 174, 40);
   logo->setFocusPolicy(Qt::NoFocus);
 
   // 30. PortListUpdater.
-  portListUpdater_ = createTimer("PortListUpdater", 500, kTimerRepeating);
-  portListUpdater_->setAction([this] { PortListUpdater_Action(); });
+  c_.PortListUpdater = createTimer("PortListUpdater", 500, kTimerRepeating);
+  c_.PortListUpdater->setAction([this] { PortListUpdater_Action(); });
 }
 
 void WindowMain::_CreateControls1() {
   QWidget* content = centralWidget();
 
   // 31. SerialPortsPopupMenu: no rows until the port list is read.
-  auto* ports = makeControl<QComboBox>(content, "SerialPortsPopupMenu");
+  auto* ports = c_.SerialPortsPopupMenu = makeControl<QComboBox>(content, "SerialPortsPopupMenu");
   ports->setGeometry(288, 22, 235, 20);
   ports->setFont(systemFont(0));
   // Raised for every change of the selected row, also one made by the program.
   connect(ports, &QComboBox::currentIndexChanged, this, [this] { SerialPortsPopupMenu_Change(); });
 
   // 32. Label1.
-  QLabel* label = createLabel(content, "Label1");
+  QLabel* label = c_.Label1 = createLabel(content, "Label1");
   label->setToolTip(AppTexts::kSerialPortTip());
   label->setText(AppTexts::kSerialPort());
   label->setGeometry(206, 23, 75, 21);
@@ -335,7 +336,7 @@ void WindowMain::_CreateControls1() {
   label->installEventFilter(this);
 
   // 33. ConnectButton: disabled until a port is chosen; the default button.
-  auto* connectButton = makeControl<QPushButton>(content, "ConnectButton");
+  auto* connectButton = c_.ConnectButton = makeControl<QPushButton>(content, "ConnectButton");
   connectButton->setText(AppTexts::kConnectCaption());
   connectButton->setGeometry(535, 22, 98, 20);
   connectButton->setFont(systemFont(0));
@@ -344,7 +345,7 @@ void WindowMain::_CreateControls1() {
   connect(connectButton, &QPushButton::clicked, this, [this] { ConnectButton_Action(); });
 
   // 34. CheckBoxLog: checked, enabled only while connected.
-  auto* log = makeControl<QCheckBox>(content, "CheckBoxLog");
+  auto* log = c_.CheckBoxLog = makeControl<QCheckBox>(content, "CheckBoxLog");
   log->setToolTip(AppTexts::kLogHelptag());
   log->setGeometry(646, 23, 52, 20);
   log->setText(QStringLiteral("Log"));
@@ -353,16 +354,16 @@ void WindowMain::_CreateControls1() {
   log->setEnabled(false);
 
   // 35-38. Timers.
-  timerLog_ = createTimer("TimerLog", 500, kTimerRepeating);
-  timerEmission_ = createTimer("TimerEmissionRS485", 10, kTimerStopped);
-  timerEmission_->setAction([this] { TimerEmissionRS485_Action(); });
-  timerResetError_ = createTimer("TimerResetError", 5000, kTimerRepeating);
-  timerResetError_->setAction([this] { TimerResetError_Action(); });
-  timerAlarm_ = createTimer("TimerAlarm", 200, kTimerOnce);
-  timerAlarm_->setAction([this] { TimerAlarm_Action(); });
+  c_.TimerLog = createTimer("TimerLog", 500, kTimerRepeating);
+  c_.TimerEmissionRS485 = createTimer("TimerEmissionRS485", 10, kTimerStopped);
+  c_.TimerEmissionRS485->setAction([this] { TimerEmissionRS485_Action(); });
+  c_.TimerResetError = createTimer("TimerResetError", 5000, kTimerRepeating);
+  c_.TimerResetError->setAction([this] { TimerResetError_Action(); });
+  c_.TimerAlarm = createTimer("TimerAlarm", 200, kTimerOnce);
+  c_.TimerAlarm->setAction([this] { TimerAlarm_Action(); });
 
   // 39. Label_Version: two centred lines.
-  label = createLabel(content, "Label_Version");
+  label = c_.Label_Version = createLabel(content, "Label_Version");
   label->setGeometry(20, 387, 682, 42);
   label->setFont(systemFont(11));
   label->setAlignment(Qt::AlignCenter);
@@ -374,13 +375,13 @@ void WindowMain::_CreateControls1() {
   serial_->onError = [this](const QString& error) { SerialConnection1_Error(error); };
 
   // 41-42. Reception and alarm sound timers.
-  timerReception_ = createTimer("TimerReceptionRS485", 10, kTimerStopped);
-  timerReception_->setAction([this] { TimerReceptionRS485_Action(); });
-  timerAlarmSound_ = createTimer("TimerAlarmSound", 15000, kTimerStopped);
-  timerAlarmSound_->setAction([this] { TimerAlarmSound_Action(); });
+  c_.TimerReceptionRS485 = createTimer("TimerReceptionRS485", 10, kTimerStopped);
+  c_.TimerReceptionRS485->setAction([this] { TimerReceptionRS485_Action(); });
+  c_.TimerAlarmSound = createTimer("TimerAlarmSound", 15000, kTimerStopped);
+  c_.TimerAlarmSound->setAction([this] { TimerAlarmSound_Action(); });
 }
 
-Timer* WindowMain::createTimer(const char* name, int periodMs, int runMode) {
+Timer* WindowMain::createTimer(const char* name, int periodMs, TimerRunMode runMode) {
   auto* timer = new Timer(periodMs, runMode, this);
   timer->setObjectName(QLatin1String(name));
   return timer;

@@ -3,7 +3,7 @@
 
 #include "alarms_log/window_alarms.h"
 #include "alarms_log/window_preferences.h"
-#include "app/main_menu_bar.h"
+#include "main_window/main_menu_bar.h"
 #include "hpu_editor/window_hpu.h"
 #include "main_window/window_main.h"
 

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "app/main_menu_bar.h"
 #include "main_window/window_main.h"
 
 void WindowMain::PortListUpdater_Action() { ports_->PortListUpdater_Action(); }
@@ -48,37 +47,3 @@ bool WindowMain::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// ---- PortView ----
-
-int WindowMain::portRowCount() const { return SerialPortsPopupMenu()->count(); }
-void WindowMain::removeAllPortRows() { SerialPortsPopupMenu()->clear(); }
-void WindowMain::addPortRow(const QString& text) { SerialPortsPopupMenu()->addItem(text); }
-QString WindowMain::portRowText(int row) const { return SerialPortsPopupMenu()->itemText(row); }
-int WindowMain::selectedPortRow() const { return SerialPortsPopupMenu()->currentIndex(); }
-void WindowMain::setSelectedPortRow(int row) { SerialPortsPopupMenu()->setCurrentIndex(row); }
-bool WindowMain::portListEnabled() const { return SerialPortsPopupMenu()->isEnabled(); }
-void WindowMain::setPortListEnabled(bool enabled) { SerialPortsPopupMenu()->setEnabled(enabled); }
-void WindowMain::setConnectEnabled(bool enabled) { ConnectButton()->setEnabled(enabled); }
-void WindowMain::setConnectCaption(const QString& caption) { ConnectButton()->setText(caption); }
-void WindowMain::pressConnectButton() { ConnectButton()->click(); }
-void WindowMain::setLogCheckBoxEnabled(bool enabled) { CheckBoxLog()->setEnabled(enabled); }
-void WindowMain::setHPUMenuEnabled(bool enabled) {
-  if (auto* bar = qobject_cast<MainMenuBar*>(menuWidget())) bar->setTitleEnabled(HPUMenu(), enabled);
-}
-void WindowMain::setHPUEEPROMEnabled(bool enabled) {
-  if (QAction* a = HPUEEPROM()) a->setEnabled(enabled);
-}
-void WindowMain::setLabel1Text(const QString& text) { Label1()->setText(text); }
-void WindowMain::setLabel1TextColor(uint32_t rgb) {
-  // Black is the label's ordinary text: the palette's, so a dark palette stays readable.
-  if ((rgb & 0xFFFFFF) == 0) {
-    Label1()->setPalette(QPalette());
-    return;
-  }
-  QPalette p = Label1()->palette();
-  p.setColor(QPalette::WindowText, QColor::fromRgb(rgb & 0xFFFFFF));
-  Label1()->setPalette(p);
-}
-void WindowMain::showMessage(const QString& text) { QMessageBox::information(this, windowTitle(), text); }
-void WindowMain::beep() { QApplication::beep(); }
-void WindowMain::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }

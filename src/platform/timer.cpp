@@ -1,14 +1,13 @@
 #include "platform/timer.h"
 
-Timer::Timer(int periodMs, int runMode, QObject* parent) : QObject(parent) {
+Timer::Timer(int periodMs, TimerRunMode runMode, QObject* parent) : QObject(parent) {
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &Timer::fire);
   period_ = periodMs < 0 ? 0 : periodMs;
   setRunMode(runMode);
 }
 
-void Timer::setRunMode(int mode) {
-  if (mode != kTimerStopped && mode != kTimerOnce && mode != kTimerRepeating) mode = kTimerStopped;
+void Timer::setRunMode(TimerRunMode mode) {
   if (mode == runMode_ && (mode == kTimerStopped || timer_.isActive())) return;
   runMode_ = mode;
   apply();

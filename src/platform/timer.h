@@ -7,19 +7,20 @@
 #include <QTimer>
 #include <functional>
 
-constexpr int kTimerStopped = 0;
-constexpr int kTimerOnce = 1;
-constexpr int kTimerRepeating = 2;
+enum class TimerRunMode : int { Stopped = 0, Once = 1, Repeating = 2 };
+constexpr TimerRunMode kTimerStopped = TimerRunMode::Stopped;
+constexpr TimerRunMode kTimerOnce = TimerRunMode::Once;
+constexpr TimerRunMode kTimerRepeating = TimerRunMode::Repeating;
 
 class Timer : public QObject {
   Q_OBJECT
  public:
-  explicit Timer(int periodMs = 1000, int runMode = kTimerStopped, QObject* parent = nullptr);
+  explicit Timer(int periodMs = 1000, TimerRunMode runMode = kTimerStopped, QObject* parent = nullptr);
 
-  int runMode() const { return runMode_; }
+  TimerRunMode runMode() const { return runMode_; }
   // Setting the mode a running timer already has leaves its count alone, so a
   // burst of "keep running" requests does not postpone the next tick forever.
-  void setRunMode(int mode);
+  void setRunMode(TimerRunMode mode);
 
   int period() const { return period_; }
   // A new period restarts the count of a running timer. Periods below 0 count as 0.
@@ -40,5 +41,5 @@ class Timer : public QObject {
   QTimer timer_;
   std::function<void()> action_;
   int period_ = 1000;
-  int runMode_ = kTimerStopped;
+  TimerRunMode runMode_ = kTimerStopped;
 };

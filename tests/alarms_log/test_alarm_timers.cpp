@@ -30,7 +30,11 @@ class AlarmTimers : public MainWindowTest {
 }  // namespace
 
 TEST_F(AlarmTimers, BlinkClearsAllThreeRectanglesAndStopsItsTimer) {
-  for (AlarmRect r : {AlarmRect::RPM, AlarmRect::InputVoltage, AlarmRect::Temp}) window->setAlarmFill(r, kAlarmColor);
+  for (QFrame* rect : {window->Rect_AlertRPM(), window->Rect_AlertInputVoltage(), window->Rect_AlertTemp()}) {
+    QPalette palette = rect->palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    rect->setPalette(palette);
+  }
   window->TimerAlarm()->setRunMode(kTimerOnce);
   window->TimerAlarm_Action();
   for (QFrame* rect : {window->Rect_AlertRPM(), window->Rect_AlertInputVoltage(), window->Rect_AlertTemp()})

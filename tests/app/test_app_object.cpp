@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/app.h"
-#include "app/main_menu_bar.h"
+#include "main_window/main_menu_bar.h"
 #include "app/unhandled_error.h"
 #include "app/stderr_capture.h"
 

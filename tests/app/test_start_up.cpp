@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "app/app.h"
-#include "app/main_menu_bar.h"
+#include "main_window/main_menu_bar.h"
 #include "app/startup.h"
 #include "main_window/window_main.h"
 #include "platform/resources_folder.h"

@@ -8,7 +8,7 @@
 
 #include "link/link_engine.h"
 #include "platform/clock.h"
-#include "platform/fake_serial_connection.h"
+#include "support/fake_serial_connection.h"
 #include "support/fake_link_view.h"
 #include "support/frames.h"
 #include "support/qt_print.h"

@@ -192,15 +192,16 @@ class Alarms : public LinkTest {};
 
 TEST_F(Alarms, ThresholdsAreStrict) {
   constexpr uint32_t R = kAlarmColor, C = kAlarmClearColor;
-  constexpr int S = kTimerStopped, O = kTimerOnce, P = kTimerRepeating;
+  constexpr TimerRunMode S = kTimerStopped, O = kTimerOnce, P = kTimerRepeating;
   struct Case {
     const char* name;
     int64_t rpm1, rpm2;
     double uin, temp;
     int64_t volume;
-    int soundBefore;
+    TimerRunMode soundBefore;
     uint32_t rpmFill, uinFill, tempFill;
-    int alarmMode, soundMode, soundPeriod;
+    TimerRunMode alarmMode, soundMode;
+    int soundPeriod;
   };
   const Case cases[] = {
       {"speed at limit", 3000, 0, 20.0, 20.0, 100, S, C, C, C, S, S, 15000},

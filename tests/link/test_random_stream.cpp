@@ -122,7 +122,7 @@ TEST_P(RandomStream, StaysInStepWithGoodFrames) {
   int converterAccepted = 0, hpuAccepted = 0, strayAccepted = 0, passes = 0;
 
   auto pass = [&] {
-    const int64_t statusBefore = state.link.StatutRS485;
+    const RS485State statusBefore = state.link.StatutRS485;
     const int64_t consumedBefore = fed - serial.bytesAvailable();
     const int convShows = view.converterShows, hpuShows = view.hpuShows;
     state.eeprom.reponseHPU = state.eeprom.reponseecritureHPU = false;
@@ -130,9 +130,10 @@ TEST_P(RandomStream, StaysInStepWithGoodFrames) {
     reception.fire();
     ++passes;
 
-    const int64_t status = state.link.StatutRS485;
+    const RS485State status = state.link.StatutRS485;
     const int64_t consumed = fed - serial.bytesAvailable();
-    ASSERT_TRUE(status == RS485_SEARCH_HEADER || status == RS485_WAIT_HEADER || status == RS485_WAIT_BODY) << status;
+    ASSERT_TRUE(status == RS485_SEARCH_HEADER || status == RS485_WAIT_HEADER || status == RS485_WAIT_BODY)
+        << static_cast<int64_t>(status);
     if (status == RS485_WAIT_BODY) {
       ASSERT_GE(state.link.TrameBufferSize, 4);
       ASSERT_LE(state.link.TrameBufferSize, kTrameCapacity);

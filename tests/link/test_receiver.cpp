@@ -28,7 +28,7 @@ TEST_F(Receiver, FourWaitingBytesAreNotTakenUntilAFifth) {
   for (bool synchronised : {false, true}) {
     SCOPED_TRACE(synchronised ? "state 1" : "state 0");
     if (synchronised) synchronise();
-    const int64_t statut = state.link.StatutRS485;
+    const RS485State statut = state.link.StatutRS485;
     const QByteArray f = someConverter();
     const int shows = view.converterShows;
 

@@ -4,8 +4,8 @@
 
 #include "link/serial_port_names.h"
 #include "link/serial_port_panel.h"
-#include "platform/fake_serial_connection.h"
-#include "platform/fake_serial_devices.h"
+#include "support/fake_serial_connection.h"
+#include "support/fake_serial_devices.h"
 #include "support/qt_print.h"
 
 namespace {

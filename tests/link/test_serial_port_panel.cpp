@@ -5,11 +5,11 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/app_texts.h"
+#include "model/app_texts.h"
 #include "link/link_view.h"
 #include "link/serial_port_panel.h"
-#include "platform/fake_serial_connection.h"
-#include "platform/fake_serial_devices.h"
+#include "support/fake_serial_connection.h"
+#include "support/fake_serial_devices.h"
 #include "support/qt_print.h"
 
 namespace {
@@ -22,7 +22,7 @@ class Log {
   void add(const QString& entry) {
     if (timer_.runMode() != lastMode_) {
       lastMode_ = timer_.runMode();
-      entries.append(QStringLiteral("timer %1").arg(lastMode_));
+      entries.append(QStringLiteral("timer %1").arg(static_cast<int>(lastMode_)));
     }
     entries.append(entry);
   }
@@ -37,7 +37,7 @@ class Log {
 
  private:
   const Timer& timer_;
-  int lastMode_;
+  TimerRunMode lastMode_;
 };
 
 class LoggingSerial : public FakeSerialConnection {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "link/trame.h"
+#include "model/trame.h"
 #include "link_fixture.h"
 
 using frames::hex;

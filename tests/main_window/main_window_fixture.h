@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "main_window/window_main.h"
-#include "platform/fake_serial_connection.h"
-#include "platform/fake_serial_devices.h"
+#include "support/fake_serial_connection.h"
+#include "support/fake_serial_devices.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:

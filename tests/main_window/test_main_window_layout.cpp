@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include "app/app_texts.h"
+#include "model/app_texts.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -178,7 +178,7 @@ TEST_F(MainWindowLayout, TimersStartWithTheirPeriodsAndModes) {
     Timer* timer;
     const char* name;
     int period;
-    int mode;
+    TimerRunMode mode;
   };
   const Row rows[] = {
       {window->PortListUpdater(), "PortListUpdater", 500, kTimerRepeating},
@@ -250,8 +250,9 @@ TEST_F(MainWindowLayout, DelayFieldTakesTheTabKeyAsInput) {
 TEST_F(MainWindowLayout, TabMovesTheFocusInTheLayoutOrder) {
   window->ConnectButton()->setEnabled(true);
   window->CheckBoxLog()->setEnabled(true);
-  window->showGauge();
-  window->showPumpButtons(QStringLiteral("PUMP"), QStringLiteral("RELEASE"));
+  // As a pitch-unit frame leaves them: the gauge and both buttons shown.
+  for (QWidget* w : std::initializer_list<QWidget*>{window->CanvasProp(), window->PompeButton(), window->ReleaseButton()})
+    w->show();
   window->show();
   QApplication::setActiveWindow(window);
 

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/main_menu_bar.h"
+#include "main_window/main_menu_bar.h"
 #include "main_window_fixture.h"
 #include "support/qt_print.h"
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "main_window/window_main.h"
-#include "platform/fake_serial_devices.h"
+#include "support/fake_serial_devices.h"
 #include "platform/numbers.h"
 #include "support/bus_simulator.h"
 #include "support/frames.h"

@@ -40,8 +40,9 @@ TEST(Timer, ModesAndPeriods) {
 
   t.setRunMode(kTimerOnce);
   EXPECT_EQ(t.runMode(), kTimerOnce);
-  t.setRunMode(7);  // not a mode: stopped
-  EXPECT_EQ(t.runMode(), kTimerStopped);
+  EXPECT_EQ(static_cast<int>(kTimerStopped), 0);
+  EXPECT_EQ(static_cast<int>(kTimerOnce), 1);
+  EXPECT_EQ(static_cast<int>(kTimerRepeating), 2);
 }
 
 namespace {

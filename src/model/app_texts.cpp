@@ -1,4 +1,4 @@
-#include "app/app_texts.h"
+#include "model/app_texts.h"
 
 // Texts are UTF-8 in this file.
 

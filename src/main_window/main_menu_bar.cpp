@@ -1,4 +1,4 @@
-#include "app/main_menu_bar.h"
+#include "main_window/main_menu_bar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QStyleOptionMenuItem>
 
-#include "app/app_texts.h"
+#include "model/app_texts.h"
 
 namespace {
 QPointer<MainMenuBar> g_menuBar;

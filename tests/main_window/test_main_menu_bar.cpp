@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "app/app.h"
-#include "app/main_menu_bar.h"
+#include "main_window/main_menu_bar.h"
 
 namespace {
 

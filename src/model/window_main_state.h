@@ -8,11 +8,19 @@
 #include <cstdint>
 #include <optional>
 
-#include "link/trame.h"
+#include "model/trame.h"
+
+// Receive states, with the values the receiver is known by.
+enum class RS485State : int64_t { SearchHeader = 0, WaitHeader = 1, WaitBody = 2, CheckFrame = 3, PrepareEmission = 5 };
+constexpr RS485State RS485_SEARCH_HEADER = RS485State::SearchHeader;
+constexpr RS485State RS485_WAIT_HEADER = RS485State::WaitHeader;
+constexpr RS485State RS485_WAIT_BODY = RS485State::WaitBody;
+constexpr RS485State RS485_CHECK_FRAME = RS485State::CheckFrame;
+constexpr RS485State RS485_PREPARE_EMISSION = RS485State::PrepareEmission;
 
 // The receiver's own state.
 struct LinkState {
-  int64_t StatutRS485 = 0;      // receive state: 0, 1, 2, 3 or 5
+  RS485State StatutRS485 = RS485_SEARCH_HEADER;
   int64_t TrameBufferSize = 0;  // N + 4 of the frame being received
   TrameRS485 TrameBuffer{};     // the frame being received
   int64_t CRC_temp = 0;         // checksum computed over the last tested frame
@@ -73,6 +81,9 @@ struct DatalogState {
 struct GaugeState {
   double filtered_alpha = 0.5;
 };
+
+// How long a unit may stay silent before its values are blanked.
+constexpr int64_t kDataTimeout = 3000;
 
 struct WindowMainState {
   LinkState link;

@@ -1,4 +1,4 @@
-#include "link/trame.h"
+#include "model/trame.h"
 
 int64_t TrameChecksum(const TrameRS485& trame, int count) {
   int64_t s = 0;

@@ -7,7 +7,7 @@
 #include <QtEndian>
 #include <cmath>
 
-#include "app/shipped_files.h"
+#include "platform/shipped_files.h"
 #include "platform/resources_folder.h"
 #include "platform/sound.h"
 

@@ -1,4 +1,4 @@
-#include "app/shipped_files.h"
+#include "platform/shipped_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

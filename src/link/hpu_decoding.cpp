@@ -1,0 +1,19 @@
+#include "link/hpu_decoding.h"
+
+#include "model/app_texts.h"
+
+DataHPU DecodeHPU(const TrameRS485& t, const DataHPU& previous) {
+  DataHPU h = previous;
+  h.Pression = (t[4] * 256 + t[5]) / 100.0;
+  if (t[6] == 0x00) h.ModeHPU = QStringLiteral("Manuel");
+  else if (t[6] == 0xFF) h.ModeHPU = QStringLiteral("Auto");
+  if (t[7] == 0x00) h.Pitch = AppTexts::kPitchInactive();
+  else if (t[7] == 0xF0) h.Pitch = AppTexts::kPitchPump();
+  else if (t[7] == 0x0F) h.Pitch = AppTexts::kPitchRelease();
+  return h;
+}
+
+PumpCaptions HPUButtonCaptions(const TrameRS485& t, int64_t ValeurModeCalage) {
+  if (t[8] + ValeurModeCalage == 0) return {AppTexts::kDrapeau(), QStringLiteral("STOP")};
+  return {AppTexts::kPump(), AppTexts::kRelease()};
+}
