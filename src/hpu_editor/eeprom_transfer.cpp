@@ -1,0 +1,71 @@
+#include "hpu_editor/eeprom_transfer.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kTickPeriodMs = 500;
+}
+
+EepromTransfer::EepromTransfer(EepromLink link, Timer& timer1) : link_(std::move(link)), timer1_(timer1) {}
+
+void EepromTransfer::lowerFlags() {
+  link_.mailbox.reponseHPU = false;
+  link_.mailbox.reponseecritureHPU = false;
+}
+
+void EepromTransfer::startRead() {
+  lowerFlags();
+  Statut_EEPROM_ = EepromState::EEPROM_READ_PENDING;
+  Update_EEPROM_State_Machine();
+  timer1_.setRunMode(kTimerRepeating);
+}
+
+void EepromTransfer::startWrite(int64_t address, int64_t value) {
+  Id_ = address;
+  Val_ = value;
+  lowerFlags();
+  Statut_EEPROM_ = EepromState::EEPROM_WRITE_PENDING;
+  Update_EEPROM_State_Machine();
+  timer1_.setRunMode(kTimerRepeating);
+}
+
+void EepromTransfer::Update_EEPROM_State_Machine() {
+  ReponseEEPROM_HPU& box = link_.mailbox;
+  switch (Statut_EEPROM_) {
+    case EepromState::EEPROM_IDLE:
+      box.reponseHPU = false;
+      box.reponseecritureHPU = false;
+      progressValue_ = 0;
+      timer1_.setRunMode(kTimerStopped);
+      break;
+    case EepromState::EEPROM_READ_PENDING:
+      if (box.reponseHPU) {
+        Statut_EEPROM_ = EepromState::EEPROM_IDLE;
+        progressValue_ = 100;
+      } else {
+        link_.requests.lectureEEPROM_HPU();
+        progressValue_ += 10;
+      }
+      break;
+    case EepromState::EEPROM_WRITE_PENDING:
+      if (box.reponseecritureHPU) {
+        Statut_EEPROM_ = EepromState::EEPROM_READ_PENDING;
+        // The read-back, too, waits for its own answer, not for a late answer
+        // to a read sent before the write.
+        box.reponseHPU = false;
+        link_.requests.lectureEEPROM_HPU();
+        progressValue_ = 50;
+      } else {
+        link_.emission.emissionRequest = true;
+        link_.requests.ecritureEEPROM_HPU(Id_, Val_);
+        progressValue_ += 10;
+      }
+      break;
+  }
+}
+
+EepromTransfer::Tick EepromTransfer::Timer1_Action(int64_t barMaximum) {
+  Update_EEPROM_State_Machine();
+  timer1_.setPeriod(kTickPeriodMs);
+  return {std::min(progressValue_, barMaximum), link_.mailbox.reponseHPU};
+}
