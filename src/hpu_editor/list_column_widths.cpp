@@ -18,18 +18,20 @@ std::vector<ColumnWidth> ParseColumnWidths(const QString& text) {
 }
 
 ListColumnWidths::ListColumnWidths(QTableWidget* list, const QString& widths)
-    : QObject(list), list_(list), widths_(ParseColumnWidths(widths)) {
-  list_->viewport()->installEventFilter(this);
+    : QObject(list), list_(list), viewport_(list->viewport()), widths_(ParseColumnWidths(widths)) {
+  viewport_->installEventFilter(this);
   apply();
 }
 
 bool ListColumnWidths::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_->viewport() && event->type() == QEvent::Resize) apply();
+  // The viewport is compared by its own pointer: while the list is being
+  // destroyed it is no longer a scroll area.
+  if (watched == viewport_ && event->type() == QEvent::Resize) apply();
   return QObject::eventFilter(watched, event);
 }
 
 void ListColumnWidths::apply() {
-  const int visible = list_->viewport()->width();
+  const int visible = viewport_->width();
   QHeaderView* header = list_->horizontalHeader();
   for (int c = 0; c < static_cast<int>(widths_.size()) && c < list_->columnCount(); ++c) {
     const ColumnWidth& w = widths_[c];

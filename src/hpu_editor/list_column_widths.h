@@ -8,6 +8,7 @@
 #include <vector>
 
 class QTableWidget;
+class QWidget;
 
 struct ColumnWidth {
   double amount;  // pixels, or percent of the visible width
@@ -27,5 +28,6 @@ class ListColumnWidths : public QObject {
   void apply();
 
   QTableWidget* list_;
+  QWidget* viewport_;
   std::vector<ColumnWidth> widths_;
 };
