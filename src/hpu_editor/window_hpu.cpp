@@ -48,10 +48,7 @@ void ShowStandardMessage(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-WindowHPU* WindowHPUInstance(const EepromLink& link) {
-  if (!g_windowHPU) new WindowHPU(link);
-  return g_windowHPU;
-}
+WindowHPU* WindowHPU::current() { return g_windowHPU; }
 
 WindowHPU::WindowHPU(EepromLink link, MessageBox showMessage, QWidget* parent)
     : QDialog(parent), mailbox_(link.mailbox), showMessage_(std::move(showMessage)), transfer_(link, timer1_) {

@@ -41,6 +41,9 @@ class WindowHPU : public QDialog {
   void Event_Close();
   void refreshWindow_HPU();
 
+  // The editor that is open, if any: a closed editor is gone.
+  static WindowHPU* current();
+
   const EepromTransfer& transfer() const { return transfer_; }
   const LectEEPROMHPU& parameters() const { return parameters_; }
 
@@ -63,11 +66,3 @@ class WindowHPU : public QDialog {
   QProgressBar* progressBar_ = nullptr;
   bool opened_ = false;
 };
-
-// The current EEPROM editor; creates one over link when none is open.
-WindowHPU* WindowHPUInstance(const EepromLink& link);
-
-// The current EEPROM editor. Until the main window hands the editor its link,
-// one that is created here has a request buffer and mailbox of its own, so it
-// reads nothing.
-WindowHPU* WindowHPUInstance();

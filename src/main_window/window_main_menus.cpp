@@ -4,7 +4,7 @@
 #include "alarms_log/window_alarms.h"
 #include "alarms_log/window_preferences.h"
 #include "main_window/main_menu_bar.h"
-#include "hpu_editor/window_hpu.h"
+#include "main_window/window_hpu_instance.h"
 #include "main_window/window_main.h"
 
 QAction* WindowMain::menuItem(const char* name) const {

@@ -2,11 +2,11 @@
 // the reading of a typed value.
 #include <gtest/gtest.h>
 
-#include "model/app_texts.h"
-#include "eeprom_answers.h"
 #include "hpu_editor/eeprom_table.h"
 #include "hpu_editor/lect_eeprom_hpu.h"
 #include "link/link_fixture.h"
+#include "model/app_texts.h"
+#include "support/eeprom_answers.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "eeprom_answers.h"
 #include "hpu_editor/eeprom_transfer.h"
 #include "link/link_fixture.h"
+#include "support/eeprom_answers.h"
 
 using frames::toHex;
 

@@ -14,8 +14,8 @@
 #include <QScreen>
 #include <QTableWidget>
 
-#include "eeprom_answers.h"
 #include "hpu_editor/window_hpu.h"
+#include "support/eeprom_answers.h"
 #include "support/frames.h"
 
 class EditorWindow : public ::testing::Test {

@@ -9,7 +9,7 @@
 
 #include "alarms_log/window_alarms.h"
 #include "alarms_log/window_preferences.h"
-#include "hpu_editor/window_hpu.h"
+#include "main_window/window_hpu_instance.h"
 #include "main_window_fixture.h"
 
 namespace {

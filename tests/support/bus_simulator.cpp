@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/eeprom_answers.h"
 #include "support/frames.h"
 
 namespace {
@@ -16,6 +17,7 @@ QByteArray defaultHpuFrame() { return frames::hpuFrame(250, 0x00, 0x00, 0x01); }
 BusSimulator::BusSimulator(PtyPort& pty, Options options) : pty_(pty), options_(std::move(options)) {
   if (options_.converterFrame.isEmpty()) options_.converterFrame = defaultConverterFrame();
   if (options_.hpuFrame.isEmpty()) options_.hpuFrame = defaultHpuFrame();
+  if (options_.eeprom.empty()) options_.eeprom = eeprom_answers::defaults();
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(std::max(1, options_.tickMs));
   QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
@@ -44,8 +46,15 @@ void BusSimulator::tick() {
       nextConverterMs_ += options_.converterPeriodMs;
     } else {
       queue_.push_back({options_.hpuFrame, Source::HPU, nextHpuMs_});
+      for (const QByteArray& answer : answersDue_) queue_.push_back({answer, Source::HPUAnswer, nextHpuMs_});
+      answersDue_.clear();
       nextHpuMs_ += options_.hpuPeriodMs;
     }
+  }
+  // A pitch unit without data frames of its own answers at once.
+  if (options_.hpuPeriodMs <= 0) {
+    for (const QByteArray& answer : answersDue_) queue_.push_back({answer, Source::HPUAnswer, now});
+    answersDue_.clear();
   }
 
   // Put on the bus every byte that the line rate has had time to carry.
@@ -68,7 +77,45 @@ void BusSimulator::tick() {
   for (Source s : completed) sent_.push_back({s, at});
 
   const QByteArray in = pty_.readMaster();
-  if (!in.isEmpty()) received_.push_back({in, at});
+  if (!in.isEmpty()) {
+    received_.push_back({in, at});
+    rx_ += in;
+    takeRequests();
+  }
+}
+
+void BusSimulator::takeRequests() {
+  for (;;) {
+    const int start = rx_.indexOf(frames::bytes({0x12, 0x11}));
+    if (start < 0) {
+      // Keep a last 12 that may begin a request.
+      rx_ = rx_.endsWith(char(0x12)) ? rx_.right(1) : QByteArray();
+      return;
+    }
+    rx_.remove(0, start);
+    if (rx_.size() < 4) return;
+    const int length = static_cast<unsigned char>(rx_[3]) + 4;
+    if (rx_.size() < length) return;
+    const QByteArray request = rx_.left(length);
+    if (frames::sealed(request.left(length - 2)) != request) {
+      rx_.remove(0, 1);  // not a request after all
+      continue;
+    }
+    rx_.remove(0, length);
+    const auto byte = [&request](int i) { return static_cast<unsigned char>(request[i]); };
+    if (byte(2) == 0x4C) {
+      answersDue_.push_back(frames::eepromAnswer(eeprom_answers::block(options_.eeprom)));
+    } else if (byte(2) == 0x45 && length == 9) {
+      const int address = byte(4);
+      if (address >= 29 && address <= 45) options_.eeprom[address] = byte(5) * 256 + byte(6);
+      answersDue_.push_back(frames::writeAck());
+    }
+  }
+}
+
+int BusSimulator::eepromValue(int address) const {
+  const auto it = options_.eeprom.find(address);
+  return it == options_.eeprom.end() ? -1 : it->second;
 }
 
 QByteArray BusSimulator::requests() const {

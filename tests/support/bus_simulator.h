@@ -1,6 +1,8 @@
 // Plays the power converter and the pitch unit on the master side of a
 // pseudo-terminal at the bus's own pace (9600 baud, 8N1: 960 bytes a second),
-// and collects what the program writes to the bus.
+// and collects what the program writes to the bus. The pitch unit answers
+// EEPROM reads with its parameter block and acknowledges writes, each in the
+// gap right after its next data frame.
 #pragma once
 
 #include <QByteArray>
@@ -8,6 +10,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -15,7 +18,7 @@
 
 class BusSimulator {
  public:
-  enum class Source { Converter, HPU };
+  enum class Source { Converter, HPU, HPUAnswer };
 
   struct Options {
     int bytesPerSecond = 960;
@@ -29,6 +32,9 @@ class BusSimulator {
     // Empty: a built-in frame of each kind (see the .cpp).
     QByteArray converterFrame;
     QByteArray hpuFrame;
+    // The pitch unit's EEPROM by address (29 to 45, and the board number at
+    // 46); empty for the parameter table's defaults.
+    std::map<int, int> eeprom;
   };
 
   // A frame whose last byte went out at atMs (ms since start()).
@@ -59,6 +65,9 @@ class BusSimulator {
   // went out.
   std::optional<int64_t> lastConverterFrameBefore(int64_t atMs) const;
 
+  // The pitch unit's stored parameter at an EEPROM address.
+  int eepromValue(int address) const;
+
  private:
   struct Queued {
     QByteArray bytes;
@@ -68,6 +77,8 @@ class BusSimulator {
   };
 
   void tick();
+  // Takes the program's complete requests from rx_ and prepares the answers.
+  void takeRequests();
 
   PtyPort& pty_;
   Options options_;
@@ -79,4 +90,6 @@ class BusSimulator {
   double nextHpuMs_ = 0;
   std::vector<Sent> sent_;
   std::vector<Received> received_;
+  QByteArray rx_;                      // request bytes not yet taken
+  std::vector<QByteArray> answersDue_;  // to go out after the next pitch-unit frame
 };
