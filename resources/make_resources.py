@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the pictures, the alarm sound and the icons that ship beside Fendrel.
+"""Draws the pictures, the alarm sound and the icons that ship beside Fendrel,
+and the icon file built into the Windows executable.
 
 Only Python's standard library is used, so anyone can run it again:
 
@@ -23,7 +24,7 @@ import zlib
 # PNG output
 
 
-def write_png(path, width, height, pixels):
+def png_bytes(width, height, pixels):
     """pixels: rows of (r, g, b, a) tuples, 8 bits per channel, straight alpha."""
     raw = bytearray()
     for row in pixels:
@@ -36,11 +37,114 @@ def write_png(path, width, height, pixels):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def write_png(path, width, height, pixels):
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", header))
-        f.write(chunk(b"IDAT", zlib.compress(bytes(raw), 9)))
-        f.write(chunk(b"IEND", b""))
+        f.write(png_bytes(width, height, pixels))
+
+
+# ---------------------------------------------------------------------------
+# ICO output: the Windows executable's icon
+
+
+def median_cut_palette(colours, size):
+    """At most `size` colours for a {(r, g, b): count} table; deterministic."""
+    boxes = [sorted(colours.items())]
+    while len(boxes) < size:
+        best, best_range, best_channel = None, 0, 0
+        for i, box in enumerate(boxes):
+            if len(box) < 2:
+                continue
+            for channel in range(3):
+                values = [c[channel] for c, _ in box]
+                spread = max(values) - min(values)
+                if spread > best_range:
+                    best, best_range, best_channel = i, spread, channel
+        if best is None:
+            break
+        box = sorted(boxes.pop(best), key=lambda item: (item[0][best_channel], item[0]))
+        total = sum(n for _, n in box)
+        running, cut = 0, 1
+        for k, (_, n) in enumerate(box[:-1]):
+            running += n
+            cut = k + 1
+            if running * 2 >= total:
+                break
+        boxes[best:best] = [box[:cut], box[cut:]]
+    palette = []
+    for box in boxes:
+        total = sum(n for _, n in box)
+        palette.append(tuple(round(sum(c[ch] * n for c, n in box) / total) for ch in range(3)))
+    return palette
+
+
+def and_mask(size, pixels, transparent):
+    """1 bit per pixel, bottom-up rows padded to 32 bits; 1 where the screen shows through."""
+    stride = (size + 31) // 32 * 4
+    out = bytearray()
+    for row in reversed(pixels):
+        bits = bytearray(stride)
+        for i, px in enumerate(row):
+            if transparent(px):
+                bits[i // 8] |= 0x80 >> (i % 8)
+        out += bits
+    return bytes(out)
+
+
+def dib_header(size, bits, colours_used):
+    # The height counts the colour rows and the mask rows together.
+    return struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, bits, 0, 0, 0, 0, colours_used, 0)
+
+
+def icon_image_32(size, pixels):
+    body = bytearray()
+    for row in reversed(pixels):
+        for r, g, b, a in row:
+            body += bytes((b, g, r, a))
+    return dib_header(size, 32, 0) + bytes(body) + and_mask(size, pixels, lambda px: px[3] == 0)
+
+
+def icon_image_8(size, pixels):
+    """256 colours without alpha: half-transparent edge pixels become opaque or clear."""
+    opaque = lambda px: px[3] >= 128
+    counts = {}
+    for row in pixels:
+        for px in row:
+            if opaque(px):
+                counts[px[:3]] = counts.get(px[:3], 0) + 1
+    palette = median_cut_palette(counts, 256)
+    nearest = {}
+    for colour in counts:
+        nearest[colour] = min(range(len(palette)), key=lambda k: (
+            sum((a - b) ** 2 for a, b in zip(colour, palette[k])), k))
+    stride = (size + 3) // 4 * 4
+    body = bytearray()
+    for row in reversed(pixels):
+        line = bytearray(stride)
+        for i, px in enumerate(row):
+            line[i] = nearest[px[:3]] if opaque(px) else 0
+        body += line
+    table = bytearray(4 * 256)
+    for k, (r, g, b) in enumerate(palette):
+        table[4 * k:4 * k + 3] = bytes((b, g, r))
+    return (dib_header(size, 8, 256) + bytes(table) + bytes(body)
+            + and_mask(size, pixels, lambda px: not opaque(px)))
+
+
+def write_ico(path, images):
+    """images: (size, bits per pixel, image data) in directory order."""
+    header = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(header) + 16 * len(images)
+    directory = bytearray()
+    for size, bits, data in images:
+        # A byte holds the size: 256 is written 0. 256-colour images also write 0 colours.
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, bits, len(data), offset)
+        offset += len(data)
+    with open(path, "wb") as f:
+        f.write(header + bytes(directory) + b"".join(data for _, _, data in images))
 
 
 # ---------------------------------------------------------------------------
@@ -313,8 +417,15 @@ def main():
     os.makedirs(out, exist_ok=True)
     write_png(os.path.join(out, "Moyeu2.png"), *HUB_SIZE, render(*HUB_SIZE, hub_layers()))
     write_png(os.path.join(out, "LogoBrellintransparent.png"), *LOGO_SIZE, render(*LOGO_SIZE, logo_layers()))
+    icons = {}
     for size in (16, 32, 48, 256):
-        write_png(os.path.join(out, "AppIcon%d.png" % size), size, size, render(size, size, icon_layers(size)))
+        icons[size] = render(size, size, icon_layers(size))
+        write_png(os.path.join(out, "AppIcon%d.png" % size), size, size, icons[size])
+    # Windows picks the image that fits the place and the screen's colours.
+    write_ico(os.path.join(out, "Fendrel.ico"),
+              [(size, 8, icon_image_8(size, icons[size])) for size in (48, 32, 16)]
+              + [(256, 32, png_bytes(256, 256, icons[256]))]
+              + [(size, 32, icon_image_32(size, icons[size])) for size in (48, 32, 16)])
     write_alarm(os.path.join(out, "alarm_hydro.wav"))
 
 

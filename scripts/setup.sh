@@ -8,7 +8,8 @@ shift || true
 
 packages=(cmake ninja-build g++ pkg-config libgl-dev
           qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-qpa-plugins
-          libgtest-dev libbenchmark-dev)
+          libgtest-dev libbenchmark-dev
+          binutils-mingw-w64-x86-64 icoutils)  # to check the Windows resources here
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
