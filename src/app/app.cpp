@@ -1,18 +1,12 @@
 #include "app/app.h"
 
-#include <QDate>
 #include <QThread>
-#include <QTime>
 #include <exception>
 
 #include "main_window/main_menu_bar.h"
+#include "model/version_data.h"
 #include "platform/shipped_files.h"
 #include "app/unhandled_error.h"
-
-namespace {
-// Seconds from 1 January 1904, 00:00:00 local time, to the build: 27 October 2024, 12:15:00.
-constexpr qint64 kBuildSeconds = 3812876100;
-}  // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -25,12 +19,13 @@ App* AppInstance() { return qobject_cast<App*>(QCoreApplication::instance()); }
 
 std::unique_ptr<App> CreateApp(int& argc, char** argv) {
   auto app = std::make_unique<App>(argc, argv);
-  app->majorVersion_ = 2;
-  app->minorVersion_ = 3;
-  app->bugVersion_ = 3;
-  app->nonReleaseVersion_ = 0;
-  app->stageCode_ = 3;
-  app->copyright_ = QStringLiteral("Fendrel developers");
+  const VersionData version = ProgramVersionData();
+  app->majorVersion_ = int(version.MajorVersion);
+  app->minorVersion_ = int(version.MinorVersion);
+  app->bugVersion_ = int(version.BugVersion);
+  app->nonReleaseVersion_ = int(version.NonReleaseVersion);
+  app->stageCode_ = int(version.StageCode);
+  app->copyright_ = version.Copyright;
   app->shortVersion_ = QString();
   app->packageInfo_ = QString();
   app->setApplicationName(QStringLiteral("Fendrel"));
@@ -40,13 +35,7 @@ std::unique_ptr<App> CreateApp(int& argc, char** argv) {
   return app;
 }
 
-QDateTime App::BuildDate() {
-  // Counted in whole days and seconds of the day, so the result is that wall
-  // clock time whatever daylight saving did in between.
-  const QDate day = QDate(1904, 1, 1).addDays(kBuildSeconds / 86400);
-  const QTime time = QTime(0, 0).addSecs(static_cast<int>(kBuildSeconds % 86400));
-  return QDateTime(day, time, Qt::LocalTime);
-}
+QDateTime App::BuildDate() { return ::BuildDate(); }
 
 bool App::notify(QObject* receiver, QEvent* event) {
   // The program's handlers all run on this thread; Qt's own worker threads

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <cmath>
 
 #include "main_window/pitch_gauge_geometry.h"
@@ -47,7 +48,9 @@ void DrawScale(QPainter& g, const GaugeGeometry& geo) {
 void DrawLabels(QPainter& g, const GaugeGeometry& geo) {
   QFont font(QStringLiteral("Helvetica"));
   font.setStyleHint(QFont::Helvetica);  // the nearest face when Helvetica is not installed
-  font.setPointSizeF(15);
+  // Like the window's layout, the gauge was drawn for 15-point type on a
+  // 72-dpi logical screen, one pixel a point: "HIGH" then fits the canvas.
+  font.setPixelSize(15);
   g.setFont(font);
   g.drawText(QPointF(4, geo.labelBaseline), QStringLiteral("Speed :     LOW"));
   g.drawText(QPointF(geo.highLabelX, geo.labelBaseline), QStringLiteral("HIGH"));
@@ -85,4 +88,8 @@ void PaintGauge(QPainter& g, int canvasHeight, double pression, const AlarmsSett
   DrawBladeCurve(g, blade.cubic);
   DrawBladeCurve(g, blade.quadratic);
   g.restore();
+}
+
+bool PaletteIsDark(const QPalette& palette) {
+  return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness();
 }

@@ -6,6 +6,7 @@
 
 class QImage;
 class QPainter;
+class QPalette;
 
 // Moves filtered_alpha one smoothing step toward the angle the pressure asks
 // for, then draws at that angle. hub may be nullptr (the picture could not be
@@ -13,3 +14,7 @@ class QPainter;
 // for a dark system appearance.
 void PaintGauge(QPainter& g, int canvasHeight, double pression, const AlarmsSettings& settings,
                 double& filtered_alpha, const QImage* hub, bool dark);
+
+// Whether a palette shows light text on a dark window: the system's dark
+// appearance, as far as Qt 6.4 tells it.
+bool PaletteIsDark(const QPalette& palette);

@@ -18,6 +18,7 @@
 #include "platform/timer.h"
 
 class QAction;
+class QPainter;
 class PagePlacement;
 class Sound;
 
@@ -109,6 +110,12 @@ class WindowMain : public QMainWindow {
   // Where TimerAlarmSound_Action takes the sound from; the shipped alarm
   // sound unless replaced (tests).
   void setAlarmSoundSource(std::function<Sound*()> source) { alarmBlink_->setSoundSource(std::move(source)); }
+
+  // The pitch gauge and the logo paint their canvases; the version label gets
+  // its text once, as it is created.
+  void CanvasProp_Paint(QWidget* canvas, QPainter& g);
+  void CanvasLogo_Paint(QWidget* canvas, QPainter& g);
+  void Label_Version_Open(QLabel* label);
 
   // The menu items, found by name in the window's menu bar.
   QAction* HPUMenu() const;

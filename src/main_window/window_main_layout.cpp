@@ -18,6 +18,7 @@
 #include "model/app_texts.h"
 #include "main_window/main_menu_bar.h"
 #include "main_window/page_placement.h"
+#include "main_window/paint_canvas.h"
 #include "main_window/window_main.h"
 
 namespace {
@@ -268,10 +269,12 @@ void WindowMain::_CreateControls0() {
   }
 
   // 24. CanvasProp: the pitch gauge, drawn over the page.
-  auto* canvasProp = c_.CanvasProp = makeControl<QWidget>(values, "CanvasProp");
+  auto* canvasProp = makeControl<PaintCanvas>(values, "CanvasProp");
+  c_.CanvasProp = canvasProp;
   valuesPage_->place(canvasProp, kCanvasProp);
   canvasProp->setFocusPolicy(Qt::NoFocus);
   canvasProp->hide();
+  canvasProp->onPaint = [this, canvasProp](QPainter& g) { CanvasProp_Paint(canvasProp, g); };
 
   // 25-26. Release (on the gauge) and pump buttons.
   auto* release = c_.ReleaseButton = makeControl<QPushButton>(canvasProp, "ReleaseButton");
@@ -306,9 +309,11 @@ void WindowMain::_CreateControls0() {
   label->setAutoFillBackground(true);
 
   // 29. CanvasLogo.
-  auto* logo = c_.CanvasLogo = makeControl<QWidget>(content, "CanvasLogo");
+  auto* logo = makeControl<PaintCanvas>(content, "CanvasLogo");
+  c_.CanvasLogo = logo;
   logo->setGeometry(20, 13, 174, 40);
   logo->setFocusPolicy(Qt::NoFocus);
+  logo->onPaint = [this, logo](QPainter& g) { CanvasLogo_Paint(logo, g); };
 
   // 30. PortListUpdater.
   c_.PortListUpdater = createTimer("PortListUpdater", 500, kTimerRepeating);
@@ -369,6 +374,7 @@ void WindowMain::_CreateControls1() {
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
   label->setAutoFillBackground(true);
+  Label_Version_Open(label);
 
   // 40. SerialConnection1: closed, no device; its line settings are fixed.
   serial_->onDataReceived = [this] { SerialConnection1_DataReceived(); };

@@ -70,6 +70,7 @@ void CheckStartedUp() {
   if (!window || !window->isVisible()) Fail("main window not shown");
   if (window->menuWidget() != MainMenuBarInstance()) Fail("main window menu bar");
   if (QApplication::windowIcon().isNull()) Fail("application icon");
+  if (window->windowIcon().availableSizes().size() != 4) Fail("main window icon");
 }
 
 }  // namespace

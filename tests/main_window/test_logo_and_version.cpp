@@ -5,6 +5,7 @@
 
 #include "main_window/logo_paint.h"
 #include "main_window/version_label.h"
+#include "model/version_data.h"
 
 namespace {
 

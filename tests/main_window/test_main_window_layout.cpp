@@ -16,6 +16,7 @@
 #include <QTabWidget>
 
 #include "model/app_texts.h"
+#include "main_window/version_label.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(MainWindowLayout, ControlsSitWhereTheLayoutPutsThem) {
       {"Label1", {206, 23, 75, 21}, "Serial Port :", true, true},
       {"ConnectButton", {535, 22, 98, 20}, "Connect", true, false},
       {"CheckBoxLog", {646, 23, 52, 20}, "Log", true, false},
-      {"Label_Version", {20, 387, 682, 42}, "", true, true},
+      {"Label_Version", {20, 387, 682, 42}, VersionLabelText(ProgramVersionData(), BuildDate()), true, true},
   };
   window->show();
   QWidget* content = window->centralWidget();

@@ -2,6 +2,7 @@
 // a paint into an offscreen image (needle, scale, blade section, hub picture).
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -99,6 +100,16 @@ TEST(PitchGaugeGeometry, BladeSectionLiesAlongTheNeedle) {
     return (beyond.x() - before.x()) * (p.y() - before.y()) - (beyond.y() - before.y()) * (p.x() - before.x());
   };
   EXPECT_LT(side(blade.cubic[6]) * side(blade.quadratic[6]), 0);
+}
+
+TEST(PitchGaugeColours, DarkWhenTheTextIsLighterThanTheWindow) {
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(0xEC, 0xEC, 0xEC));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  EXPECT_FALSE(PaletteIsDark(palette));
+  palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  palette.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+  EXPECT_TRUE(PaletteIsDark(palette));
 }
 
 // A transparent canvas of the layout's size, painted once.
