@@ -1,21 +1,63 @@
 #include "alarms_log/window_alarms.h"
 
-#include "platform/center_on_screen.h"
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include "model/app_texts.h"
+#include "platform/center_on_screen.h"
+#include "platform/numbers.h"
 
 namespace {
+
 WindowAlarms* g_windowAlarms = nullptr;
+
+// Rows in the order of the settings file.
+enum AlarmRow { kRowUin, kRowRPM, kRowTemp, kRowPression, kRowModeCalage, kRowVolume, kAlarmRows };
+
+QString cellText(const AlarmsSettings& s, int row) {
+  switch (row) {
+    case kRowUin: return FormatMask(s.ValeurAlarmeUin, QStringLiteral("0.0"));
+    case kRowRPM: return FormatMask(double(s.ValeurAlarmeRPM), QStringLiteral("0"));
+    case kRowTemp: return FormatMask(s.ValeurAlarmeTemp, QStringLiteral("0.0"));
+    case kRowPression: return FormatMask(s.ValeurHautePression, QStringLiteral("0.0"));
+    case kRowModeCalage: return FormatMask(double(s.ValeurModeCalage), QStringLiteral("0"));
+    default: return FormatMask(double(s.VolumeAlarmeHydro), QStringLiteral("0"));
+  }
 }
 
+// A cell that holds no number keeps its setting.
+void storeCell(AlarmsSettings& s, int row, const QString& text) {
+  switch (row) {
+    case kRowUin: if (auto v = ReadSettingNumber(text)) s.ValeurAlarmeUin = *v; break;
+    case kRowRPM: if (auto v = ReadSettingInteger(text)) s.ValeurAlarmeRPM = *v; break;
+    case kRowTemp: if (auto v = ReadSettingNumber(text)) s.ValeurAlarmeTemp = *v; break;
+    case kRowPression: if (auto v = ReadSettingNumber(text)) s.ValeurHautePression = *v; break;
+    case kRowModeCalage: if (auto v = ReadSettingInteger(text)) s.ValeurModeCalage = *v; break;
+    default: if (auto v = ReadSettingInteger(text)) s.VolumeAlarmeHydro = *v; break;
+  }
+}
+
+}  // namespace
+
 WindowAlarms* WindowAlarmsInstance() {
-  if (!g_windowAlarms) new WindowAlarms();
+  // Until its owner hands over the main window's settings, a window opened
+  // here edits settings of its own.
+  static AlarmsSettings unowned;
+  if (!g_windowAlarms) new WindowAlarms(unowned);
   return g_windowAlarms;
 }
 
-WindowAlarms::WindowAlarms() {
+WindowAlarms::WindowAlarms(AlarmsSettings& settings, SettingsMessage showMessage, QWidget* parent)
+    : QDialog(parent), settings_(settings), showMessage_(std::move(showMessage)) {
   g_windowAlarms = this;
+  if (!showMessage_) {
+    showMessage_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+  }
   Layout();
+  CreateControls();
+  Event_Open();
 }
 
 WindowAlarms::~WindowAlarms() {
@@ -29,4 +71,89 @@ void WindowAlarms::Layout() {
   setFixedSize(600, 324);
   setAttribute(Qt::WA_DeleteOnClose);
   CenterOnMainScreen(this);
+}
+
+void WindowAlarms::CreateControls() { _CreateControls0(); }
+
+void WindowAlarms::_CreateControls0() {
+  auto* list = new QTableWidget(this);
+  list->setObjectName(QStringLiteral("Listbox_Alarms"));
+  const QStringList rows = AppTexts::kAlarmsTab().split(QLatin1Char('\n'));
+  list->setColumnCount(2);
+  list->setRowCount(int(rows.size()));
+  for (int r = 0; r < rows.size(); ++r) {
+    const QStringList cells = rows[r].split(QLatin1Char('\t'));
+    for (int c = 0; c < 2; ++c) {
+      auto* item = new QTableWidgetItem(cells.value(c));
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      list->setItem(r, c, item);
+    }
+  }
+  list->setGeometry(20, 20, 560, 240);
+  list->horizontalHeader()->hide();
+  list->verticalHeader()->hide();
+  list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list->verticalHeader()->setMinimumSectionSize(1);
+  list->verticalHeader()->setDefaultSectionSize(30);
+  for (int r = 0; r < list->rowCount(); ++r) list->setRowHeight(r, 30);
+  const int inner = list->width() - 2 * list->frameWidth();
+  list->setColumnWidth(0, inner * 80 / 100);
+  list->setColumnWidth(1, inner - inner * 80 / 100);
+  list->setShowGrid(true);
+  list->setGridStyle(Qt::DotLine);
+  list->setFrameShape(QFrame::StyledPanel);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setAttribute(Qt::WA_MacShowFocusRect, false);
+  list->setSortingEnabled(false);
+  list->setDragEnabled(false);
+  // The program opens the editor on a click; the keyboard may too.
+  list->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  connect(list, &QTableWidget::cellClicked, this, [this](int row, int column) { Listbox_Alarms_CellClick(row, column); });
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("PushButton1"));
+  ok->setGeometry(231, 281, 138, 23);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+}
+
+QTableWidget* WindowAlarms::Listbox_Alarms() const { return findChild<QTableWidget*>(QStringLiteral("Listbox_Alarms")); }
+QPushButton* WindowAlarms::PushButton1() const { return findChild<QPushButton*>(QStringLiteral("PushButton1")); }
+
+// A click anywhere on a row edits its value; the row is selected as usual.
+bool WindowAlarms::Listbox_Alarms_CellClick(int row, int /*column*/) {
+  if (QTableWidgetItem* value = Listbox_Alarms()->item(row, 1)) Listbox_Alarms()->editItem(value);
+  return false;
+}
+
+void WindowAlarms::PushButton1_Action() { close(); }
+
+void WindowAlarms::Event_Open() {
+  QTableWidget* list = Listbox_Alarms();
+  for (int r = 0; r < list->rowCount(); ++r) {
+    if (QTableWidgetItem* value = list->item(r, 1)) value->setFlags(value->flags() | Qt::ItemIsEditable);
+  }
+  readAlarmsFile(settings_);
+  for (int r = 0; r < kAlarmRows && r < list->rowCount(); ++r) list->item(r, 1)->setText(cellText(settings_, r));
+}
+
+void WindowAlarms::Event_Close() {
+  QTableWidget* list = Listbox_Alarms();
+  for (int r = 0; r < kAlarmRows && r < list->rowCount(); ++r) {
+    const QModelIndex index = list->model()->index(r, 1);
+    // An editor still open (Enter closes the window before the edit is
+    // committed) holds the latest text.
+    if (QWidget* editor = list->indexWidget(index)) list->itemDelegate()->setModelData(editor, list->model(), index);
+    storeCell(settings_, r, list->item(r, 1)->text());
+  }
+  writeAlarmsFile(settings_, showMessage_);
+}
+
+void WindowAlarms::done(int result) {
+  Event_Close();
+  QDialog::done(result);
 }

@@ -1,19 +1,61 @@
 #include "alarms_log/window_preferences.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "model/app_texts.h"
 #include "platform/center_on_screen.h"
 
 namespace {
 WindowPreferences* g_windowPreferences = nullptr;
 }
 
+QFileDialog* CreateLogFolderChooser(QWidget* parent, const QString& initialFolder) {
+  auto* chooser = new QFileDialog(parent, QStringLiteral("Title bar text"), initialFolder);
+  // Qt's own dialog, so that every text below is shown.
+  chooser->setOption(QFileDialog::DontUseNativeDialog, true);
+  chooser->setFileMode(QFileDialog::Directory);
+  chooser->setOption(QFileDialog::ShowDirsOnly, true);
+  chooser->setLabelText(QFileDialog::Accept, QStringLiteral("Select Folder"));
+  chooser->setLabelText(QFileDialog::Reject, QStringLiteral("Cancel Button"));
+  chooser->setLabelText(QFileDialog::LookIn, QStringLiteral("Select Log Folder"));
+  chooser->move(50, 50);
+  return chooser;
+}
+
+std::optional<QString> ChooseLogFolder(QWidget* parent, const QString& initialFolder) {
+  QFileDialog* chooser = CreateLogFolderChooser(parent, initialFolder);
+  std::optional<QString> chosen;
+  if (chooser->exec() == QDialog::Accepted && !chooser->selectedFiles().isEmpty())
+    chosen = QDir::toNativeSeparators(chooser->selectedFiles().first());
+  delete chooser;
+  return chosen;
+}
+
 WindowPreferences* WindowPreferencesInstance() {
-  if (!g_windowPreferences) new WindowPreferences();
+  // Until its owner hands over the main window's datalog state, a window
+  // opened here works on a state of its own.
+  static DatalogState unowned;
+  if (!g_windowPreferences) new WindowPreferences(unowned);
   return g_windowPreferences;
 }
 
-WindowPreferences::WindowPreferences() {
+WindowPreferences::WindowPreferences(DatalogState& datalog, SettingsMessage showMessage, FolderChooser chooser,
+                                     QWidget* parent)
+    : QDialog(parent), datalog_(datalog), showMessage_(std::move(showMessage)), chooser_(std::move(chooser)) {
   g_windowPreferences = this;
+  if (!showMessage_) {
+    showMessage_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+  }
+  if (!chooser_) chooser_ = ChooseLogFolder;
   Layout();
+  CreateControls();
+  TextField_Log_Path_Open();
+  Event_Open();
 }
 
 WindowPreferences::~WindowPreferences() {
@@ -27,4 +69,75 @@ void WindowPreferences::Layout() {
   setFixedSize(600, 324);
   setAttribute(Qt::WA_DeleteOnClose);
   CenterOnMainScreen(this);
+}
+
+void WindowPreferences::CreateControls() { _CreateControls0(); }
+
+void WindowPreferences::_CreateControls0() {
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("PushButton1"));
+  ok->setGeometry(231, 281, 138, 23);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+
+  auto* path = new QLineEdit(this);
+  path->setObjectName(QStringLiteral("TextField_Log_Path"));
+  path->setGeometry(20, 77, 378, 22);
+  path->setReadOnly(true);
+  path->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // No length limit: the user cannot type here, and a QLineEdit limit would
+  // also cut the paths the program puts in.
+  QPalette palette = path->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  path->setPalette(palette);
+
+  auto* choose = new QPushButton(QStringLiteral("Folder Selection"), this);
+  choose->setObjectName(QStringLiteral("PushButton2"));
+  choose->setGeometry(436, 78, 136, 20);
+  choose->setAutoDefault(false);
+  connect(choose, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+
+  auto* label = new QLabel(this);
+  label->setObjectName(QStringLiteral("Label1"));
+  label->setText(AppTexts::kLogPath());
+  label->setGeometry(20, 53, 378, 20);
+  label->setWordWrap(false);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+
+  setTabOrder(ok, path);
+  setTabOrder(path, choose);
+}
+
+QPushButton* WindowPreferences::PushButton1() const { return findChild<QPushButton*>(QStringLiteral("PushButton1")); }
+QLineEdit* WindowPreferences::TextField_Log_Path() const {
+  return findChild<QLineEdit*>(QStringLiteral("TextField_Log_Path"));
+}
+QPushButton* WindowPreferences::PushButton2() const { return findChild<QPushButton*>(QStringLiteral("PushButton2")); }
+QLabel* WindowPreferences::Label1() const { return findChild<QLabel*>(QStringLiteral("Label1")); }
+
+void WindowPreferences::PushButton1_Action() { close(); }
+
+void WindowPreferences::TextField_Log_Path_Open() {
+  TextField_Log_Path()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The choice changes only the field; the datalog follows once it is stored.
+void WindowPreferences::PushButton2_Action() {
+  const std::optional<QString> chosen = chooser_(this, datalog_.LogFolder.value_or(QString()));
+  TextField_Log_Path()->setText(chosen.value_or(QString()));
+}
+
+void WindowPreferences::Event_Open() {
+  readLogPathFile(datalog_);
+  TextField_Log_Path()->setText(datalog_.LogFolder ? QDir::toNativeSeparators(*datalog_.LogFolder) : QString());
+}
+
+void WindowPreferences::Event_Close() { writeLogPathFile(); }
+
+void WindowPreferences::writeLogPathFile() { ::writeLogPathFile(TextField_Log_Path()->text(), showMessage_); }
+
+void WindowPreferences::done(int result) {
+  Event_Close();
+  QDialog::done(result);
 }

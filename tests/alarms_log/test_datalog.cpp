@@ -1,0 +1,351 @@
+// The datalog and the watchdog behind TimerLog, over a temporary log folder,
+// a substituted clock and a substituted local date and time.
+#include <sys/resource.h>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <csignal>
+#include <functional>
+#include <vector>
+
+#include "alarms_log/datalog.h"
+#include "platform/clock.h"
+#include "settings_fixture.h"
+
+namespace {
+
+// The main window as the datalog sees it; the stop routines do to the values
+// what the link's do.
+class FakeDatalogView : public DatalogView {
+ public:
+  FakeDatalogView(DataConverter& cv, DataHPU& hpu) : cv_(cv), hpu_(hpu) {}
+  QString connectCaption() const override { return caption; }
+  bool logCheckBoxTicked() const override { return ticked; }
+  void untickLogCheckBox() override { ticked = false; }
+  QString selectedPortRowText() const override { return portRow; }
+  void showMessage(const QString& text) override {
+    messages.push_back({text, ticked});
+    if (whileMessageOpen) whileMessageOpen();
+  }
+  void stopDataConverter() override {
+    ++converterStops;
+    cv_.U_in = cv_.U_out = cv_.I_out = cv_.P_out = cv_.TempCV = -1.0;
+    cv_.RPM1 = cv_.RPM2 = -1;
+  }
+  void stopDataHPU() override {
+    ++hpuStops;
+    hpu_.Pression = -1.0;
+    hpu_.ModeHPU = hpu_.Pitch = " ";
+    hpu_.presenceHPU = false;
+  }
+
+  QString caption = "Disconnect";
+  bool ticked = true;
+  QString portRow = "USB Serial Prt (ttyUSB0)";
+  struct Message {
+    QString text;
+    bool tickedWhileShown;
+  };
+  std::vector<Message> messages;
+  std::function<void()> whileMessageOpen;
+  int converterStops = 0;
+  int hpuStops = 0;
+
+ private:
+  DataConverter& cv_;
+  DataHPU& hpu_;
+};
+
+const QByteArray kHeading7 = "LOG BRELLIN\n  time  ;  U_in[V]; U_out[V]; I_out[A]; P_out[W]; RPM; Temp[0C];\n";
+const QByteArray kHeading10 =
+    "LOG BRELLIN\n  time  ;  U_in[V]; U_out[V]; I_out[A]; P_out[W]; RPM; Temp[0C];Mode HPU;Pression (bar);"
+    "Correction pitch;\n";
+
+class DatalogTest : public SettingsFolders {
+ protected:
+  void SetUp() override {
+    SettingsFolders::SetUp();
+    ASSERT_TRUE(logs.isValid());
+    writeFile(resourceFile("Log_Folder.txt"), logs.path().toUtf8() + "\n");
+    SetNowMsSource([this] { return nowMs; });
+    // Both devices just spoke.
+    cv.U_in = 48.25;
+    cv.U_out = 47.5;
+    cv.I_out = 3.125;
+    cv.P_out = 148.44;
+    cv.RPM1 = 1450;
+    cv.TempCV = 35.04;
+    cv.timeLastDataCV = nowMs;
+    hpu.Pression = 2.5;
+    hpu.ModeHPU = "Auto";
+    hpu.Pitch = "Inactive";
+    hpu.presenceHPU = false;
+    hpu.timeLastDataHPU = nowMs;
+  }
+  void TearDown() override {
+    SetNowMsSource(nullptr);
+    SettingsFolders::TearDown();
+  }
+
+  QString logFile(const QString& name = "2024_03_09_LogBrellin_rt (ttyUSB0).csv") const {
+    return logs.filePath(name);
+  }
+  void tickAt(const char* time) {
+    now = QDateTime(now.date(), QTime::fromString(time, "HH:mm:ss"), Qt::UTC);
+    log.TimerLog_Action();
+  }
+
+  QTemporaryDir logs;
+  int64_t nowMs = 100000;
+  QDateTime now{QDate(2024, 3, 9), QTime(14, 5, 7), Qt::UTC};
+  DataConverter cv;
+  DataHPU hpu;
+  DatalogState state;
+  FakeDatalogView view{cv, hpu};
+  Datalog log{cv, hpu, state, view, [this] { return now; }};
+};
+
+TEST(DatalogNames, FileNameAndPortTag) {
+  struct Case {
+    QDate date;
+    const char* row;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {{2024, 3, 9}, "USB Serial Port (COM3)", "2024_03_09_LogBrellin_ Port (COM3).csv"},  // rightmost 12
+      {{2025, 12, 31}, "COM3", "2025_12_31_LogBrellin_COM3.csv"},                        // shorter: whole
+      {{2024, 1, 5}, "", "2024_01_05_LogBrellin_.csv"},                                  // no row
+      {{987, 1, 5}, "ttyS0", "987_01_05_LogBrellin_ttyS0.csv"},                           // no leading zeros
+      {{2024, 1, 5}, "x/../../../etc", "2024_01_05_LogBrellin_.._.._.._etc.csv"},
+      {{2024, 1, 5}, "a\\b:c*d?e\"f<g>h|i", "2024_01_05_LogBrellin__d_e_f_g_h_i.csv"},
+      {{2024, 1, 5}, "tab\there\n", "2024_01_05_LogBrellin_tab_here_.csv"},
+      {{2024, 1, 5}, "..", "2024_01_05_LogBrellin___.csv"},
+      {{2024, 1, 5}, "name .", "2024_01_05_LogBrellin_name ..csv"},
+      {{2024, 1, 5}, "...", "2024_01_05_LogBrellin____.csv"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(DatalogFileName(QDateTime(c.date, QTime(12, 0), Qt::UTC), c.row), QString(c.name));
+  }
+}
+
+TEST_F(DatalogTest, ANewFileGetsItsHeadingAndFirstLineInTheSameTick) {
+  log.TimerLog_Action();
+  EXPECT_EQ(readFile(logFile()), kHeading7 + "14:05:07;48.250;47.500;03.125;148.4;1450;35.0;\n");
+  EXPECT_EQ(state.timeStampLastLog, QString("14:05:07"));
+  EXPECT_EQ(state.d, now);
+  EXPECT_EQ(state.LogFolder, logs.path());
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(DatalogTest, WithThePitchUnitTheHeadingAndLinesHaveTenFields) {
+  hpu.presenceHPU = true;
+  log.TimerLog_Action();
+  EXPECT_EQ(readFile(logFile()), kHeading10 + "14:05:07;48.250;47.500;03.125;148.4;1450;35.0;Auto;2.50;Inactive;\n");
+}
+
+// The heading of an existing file is never rewritten; each line has the
+// fields of its own moment.
+TEST_F(DatalogTest, HeadingKeepsTheColumnsOfTheFilesCreation) {
+  log.TimerLog_Action();
+  hpu.presenceHPU = true;
+  tickAt("14:05:08");
+  EXPECT_EQ(readFile(logFile()), kHeading7 + "14:05:07;48.250;47.500;03.125;148.4;1450;35.0;\n" +
+                                     "14:05:08;48.250;47.500;03.125;148.4;1450;35.0;Auto;2.50;Inactive;\n");
+}
+
+TEST_F(DatalogTest, OneLinePerDistinctTimeText) {
+  tickAt("14:05:07");
+  tickAt("14:05:07");
+  tickAt("14:05:09");  // 14:05:08 was skipped by a late tick: no line for it
+  tickAt("14:05:09");
+  const QList<QByteArray> lines = readFile(logFile()).split('\n');
+  ASSERT_EQ(lines.size(), 5);  // two headings, two lines, the empty rest
+  EXPECT_TRUE(lines[2].startsWith("14:05:07;"));
+  EXPECT_TRUE(lines[3].startsWith("14:05:09;"));
+}
+
+TEST_F(DatalogTest, ANewDayOrANewPortStartsANewFile) {
+  tickAt("23:59:59");
+  now = QDateTime(QDate(2024, 3, 10), QTime(0, 0, 0), Qt::UTC);
+  log.TimerLog_Action();
+  EXPECT_EQ(readFile(logFile("2024_03_10_LogBrellin_rt (ttyUSB0).csv")),
+            kHeading7 + "00:00:00;48.250;47.500;03.125;148.4;1450;35.0;\n");
+  view.portRow = "COM7";
+  tickAt("00:00:01");
+  EXPECT_EQ(readFile(logFile("2024_03_10_LogBrellin_COM7.csv")),
+            kHeading7 + "00:00:01;48.250;47.500;03.125;148.4;1450;35.0;\n");
+  // The first file kept its one line.
+  EXPECT_EQ(readFile(logFile()).count('\n'), 3);
+}
+
+// The file of a new day whose first tick falls in the second of the last line
+// gets its heading now and its first line at the next second.
+TEST_F(DatalogTest, ANewFileInTheSecondOfTheLastLineGetsOnlyItsHeading) {
+  state.timeStampLastLog = "14:05:07";
+  log.TimerLog_Action();
+  EXPECT_EQ(readFile(logFile()), kHeading7);
+  tickAt("14:05:08");
+  EXPECT_EQ(readFile(logFile()), kHeading7 + "14:05:08;48.250;47.500;03.125;148.4;1450;35.0;\n");
+}
+
+TEST_F(DatalogTest, WatchdogBlanksADeviceSilentForMoreThan3000Ms) {
+  struct Case {
+    int64_t cvAge, hpuAge;
+    int converterStops, hpuStops;
+  };
+  for (const Case& c : std::vector<Case>{{3000, 3000, 0, 0}, {3001, 3000, 1, 0}, {3000, 3001, 0, 1}, {9000, 9000, 1, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.cvAge << " " << c.hpuAge);
+    view.converterStops = view.hpuStops = 0;
+    cv.timeLastDataCV = nowMs - c.cvAge;
+    hpu.timeLastDataHPU = nowMs - c.hpuAge;
+    log.checkDataTimeout();
+    EXPECT_EQ(view.converterStops, c.converterStops);
+    EXPECT_EQ(view.hpuStops, c.hpuStops);
+  }
+}
+
+TEST_F(DatalogTest, ASilentConverterIsLoggedAsMinusOneThroughItsMasks) {
+  hpu.presenceHPU = true;
+  nowMs += 3001;
+  hpu.timeLastDataHPU = nowMs;
+  log.TimerLog_Action();
+  EXPECT_EQ(view.converterStops, 1);
+  EXPECT_EQ(view.hpuStops, 0);
+  EXPECT_EQ(readFile(logFile()),
+            kHeading10 + "14:05:07;-01.000;-01.000;-01.000;-01.0;-01;-01.0;Auto;2.50;Inactive;\n");
+  // Still silent: stopped again on every tick.
+  tickAt("14:05:07");
+  EXPECT_EQ(view.converterStops, 2);
+}
+
+TEST_F(DatalogTest, DisconnectedNothingRunsAndUntickedOnlyTheWatchdog) {
+  nowMs += 5000;
+  view.caption = "Connect";
+  log.TimerLog_Action();
+  EXPECT_EQ(view.converterStops + view.hpuStops, 0);
+  EXPECT_DOUBLE_EQ(cv.U_in, 48.25);
+
+  view.caption = "Disconnect";
+  view.ticked = false;
+  log.TimerLog_Action();
+  EXPECT_EQ(view.converterStops, 1);
+  EXPECT_EQ(view.hpuStops, 1);
+  EXPECT_TRUE(QDir(logs.path()).isEmpty());
+  EXPECT_FALSE(state.d.has_value());
+}
+
+TEST_F(DatalogTest, TheLogFolderFollowsTheFileOnEveryTick) {
+  log.TimerLog_Action();
+  QTemporaryDir other;
+  writeFile(resourceFile("Log_Folder.txt"), other.path().toUtf8() + "\n");
+  tickAt("14:05:08");
+  EXPECT_EQ(readFile(other.filePath("2024_03_09_LogBrellin_rt (ttyUSB0).csv")),
+            kHeading7 + "14:05:08;48.250;47.500;03.125;148.4;1450;35.0;\n");
+}
+
+TEST_F(DatalogTest, AFolderThatIsNotThereEndsTheTickSilently) {
+  writeFile(resourceFile("Log_Folder.txt"), logs.filePath("unplugged").toUtf8() + "\n");
+  log.TimerLog_Action();
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_TRUE(view.ticked);
+  EXPECT_EQ(state.timeStampLastLog, QString("00:00:00"));
+}
+
+TEST_F(DatalogTest, WithoutAResourcesFolderTheLogGoesToDocuments) {
+  withoutResourcesFolder();
+  log.TimerLog_Action();
+  EXPECT_EQ(readFile(documents.filePath("2024_03_09_LogBrellin_rt (ttyUSB0).csv")),
+            kHeading7 + "14:05:07;48.250;47.500;03.125;148.4;1450;35.0;\n");
+}
+
+TEST_F(DatalogTest, ScreenDecimalMarkInTheLog) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  log.TimerLog_Action();
+  EXPECT_EQ(readFile(logFile()), kHeading7 + "14:05:07;48,250;47,500;03,125;148,4;1450;35,0;\n");
+}
+
+// One message, the check box unticked only after it closes; the ticks that
+// run while it is open neither write nor open another.
+TEST_F(DatalogTest, AFileThatCannotBeOpenedIsToldOnceThenLoggingStops) {
+  blockFile(logFile());
+  int ticksWhileOpen = 0;
+  view.whileMessageOpen = [&] {
+    QDir(logFile()).removeRecursively();  // the way is free again, but logging is still reporting
+    for (const char* t : {"14:05:08", "14:05:09"}) {
+      tickAt(t);
+      ++ticksWhileOpen;
+    }
+  };
+  nowMs += 4000;
+  log.TimerLog_Action();
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].text,
+            QString("Unable to write to Log file. Make sure another instance of the app is not opened"));
+  EXPECT_TRUE(view.messages[0].tickedWhileShown);
+  EXPECT_EQ(ticksWhileOpen, 2);
+  EXPECT_EQ(view.converterStops, 3);  // the watchdog ran on each of them
+  EXPECT_FALSE(view.ticked);
+  EXPECT_FALSE(QFileInfo::exists(logFile()));
+  EXPECT_EQ(state.timeStampLastLog, QString("00:00:00"));
+
+  // Off until the user ticks it again; then the line of the current second.
+  view.whileMessageOpen = nullptr;
+  tickAt("14:05:10");
+  EXPECT_FALSE(QFileInfo::exists(logFile()));
+  view.ticked = true;
+  tickAt("14:05:10");
+  EXPECT_EQ(readFile(logFile()), kHeading7 + "14:05:10;-01.000;-01.000;-01.000;-01.0;-01;-01.0;\n");
+}
+
+// A write that stops half-way (the file size limit stands in for a full disk)
+// leaves the file with whole lines only.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(DatalogTest, AFailedWriteLeavesOnlyWholeLines) {
+  log.TimerLog_Action();
+  const QByteArray before = readFile(logFile());
+  {
+    FileSizeLimit limit(before.size() + 10);
+    tickAt("14:05:08");
+  }
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(readFile(logFile()), before);
+  EXPECT_EQ(state.timeStampLastLog, QString("14:05:07"));
+
+  view.ticked = true;
+  tickAt("14:05:09");
+  EXPECT_EQ(readFile(logFile()), before + "14:05:09;48.250;47.500;03.125;148.4;1450;35.0;\n");
+
+  // A new file cut short is removed, so the next one starts with its heading.
+  view.portRow = "COM9";
+  {
+    FileSizeLimit limit(20);
+    tickAt("14:05:10");
+  }
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_FALSE(QFileInfo::exists(logFile("2024_03_09_LogBrellin_COM9.csv")));
+  view.ticked = true;
+  tickAt("14:05:10");
+  EXPECT_EQ(readFile(logFile("2024_03_09_LogBrellin_COM9.csv")),
+            kHeading7 + "14:05:10;48.250;47.500;03.125;148.4;1450;35.0;\n");
+}
+
+}  // namespace
