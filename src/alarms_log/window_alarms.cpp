@@ -11,8 +11,6 @@
 
 namespace {
 
-WindowAlarms* g_windowAlarms = nullptr;
-
 // Rows in the order of the settings file.
 enum AlarmRow { kRowUin, kRowRPM, kRowTemp, kRowPression, kRowModeCalage, kRowVolume, kAlarmRows };
 
@@ -41,17 +39,8 @@ void storeCell(AlarmsSettings& s, int row, const QString& text) {
 
 }  // namespace
 
-WindowAlarms* WindowAlarmsInstance() {
-  // Until its owner hands over the main window's settings, a window opened
-  // here edits settings of its own.
-  static AlarmsSettings unowned;
-  if (!g_windowAlarms) new WindowAlarms(unowned);
-  return g_windowAlarms;
-}
-
 WindowAlarms::WindowAlarms(AlarmsSettings& settings, SettingsMessage showMessage, QWidget* parent)
     : QDialog(parent), settings_(settings), showMessage_(std::move(showMessage)) {
-  g_windowAlarms = this;
   if (!showMessage_) {
     showMessage_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
   }
@@ -60,9 +49,7 @@ WindowAlarms::WindowAlarms(AlarmsSettings& settings, SettingsMessage showMessage
   Event_Open();
 }
 
-WindowAlarms::~WindowAlarms() {
-  if (g_windowAlarms == this) g_windowAlarms = nullptr;
-}
+WindowAlarms::~WindowAlarms() = default;
 
 void WindowAlarms::Layout() {
   setWindowTitle(AppTexts::kAlarmsTitle());

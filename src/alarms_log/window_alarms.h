@@ -40,6 +40,3 @@ class WindowAlarms : public QDialog {
   AlarmsSettings& settings_;
   SettingsMessage showMessage_;
 };
-
-// The current alarm settings window; creates one when none is open.
-WindowAlarms* WindowAlarmsInstance();

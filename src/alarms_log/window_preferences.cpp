@@ -10,10 +10,6 @@
 #include "model/app_texts.h"
 #include "platform/center_on_screen.h"
 
-namespace {
-WindowPreferences* g_windowPreferences = nullptr;
-}
-
 QFileDialog* CreateLogFolderChooser(QWidget* parent, const QString& initialFolder) {
   auto* chooser = new QFileDialog(parent, QStringLiteral("Title bar text"), initialFolder);
   // Qt's own dialog, so that every text below is shown.
@@ -36,18 +32,9 @@ std::optional<QString> ChooseLogFolder(QWidget* parent, const QString& initialFo
   return chosen;
 }
 
-WindowPreferences* WindowPreferencesInstance() {
-  // Until its owner hands over the main window's datalog state, a window
-  // opened here works on a state of its own.
-  static DatalogState unowned;
-  if (!g_windowPreferences) new WindowPreferences(unowned);
-  return g_windowPreferences;
-}
-
 WindowPreferences::WindowPreferences(DatalogState& datalog, SettingsMessage showMessage, FolderChooser chooser,
                                      QWidget* parent)
     : QDialog(parent), datalog_(datalog), showMessage_(std::move(showMessage)), chooser_(std::move(chooser)) {
-  g_windowPreferences = this;
   if (!showMessage_) {
     showMessage_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
   }
@@ -58,9 +45,7 @@ WindowPreferences::WindowPreferences(DatalogState& datalog, SettingsMessage show
   Event_Open();
 }
 
-WindowPreferences::~WindowPreferences() {
-  if (g_windowPreferences == this) g_windowPreferences = nullptr;
-}
+WindowPreferences::~WindowPreferences() = default;
 
 void WindowPreferences::Layout() {
   setWindowTitle(QStringLiteral("Preferences"));

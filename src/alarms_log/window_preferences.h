@@ -59,6 +59,3 @@ class WindowPreferences : public QDialog {
   SettingsMessage showMessage_;
   FolderChooser chooser_;
 };
-
-// The current preferences window; creates one when none is open.
-WindowPreferences* WindowPreferencesInstance();

@@ -49,6 +49,8 @@ WindowMain::WindowMain(std::unique_ptr<SerialConnection> serial, std::unique_ptr
   ports_ = std::make_unique<SerialPortPanel>(state, *serial_, *devices_, portView_, c_.PortListUpdater,
                                              registry_.get());
   alarmBlink_ = std::make_unique<AlarmBlink>(linkView_, c_.TimerAlarm, c_.TimerAlarmSound, state.alarms, AlarmSound);
+  datalogView_ = std::make_unique<WindowMainDatalogView>(c_, this, *link_);
+  datalog_ = std::make_unique<Datalog>(state.converter, state.hpu, state.datalog, *datalogView_);
   AddMenuHandlers();
   Event_Open();
 }
@@ -59,7 +61,10 @@ WindowMain::~WindowMain() {
   if (g_windowMain == this) g_windowMain = nullptr;
 }
 
-void WindowMain::Event_Open() { QGuiApplication::setQuitOnLastWindowClosed(true); }
+void WindowMain::Event_Open() {
+  QGuiApplication::setQuitOnLastWindowClosed(true);
+  readAlarmsFile();
+}
 
 void WindowMain::Event_Close() { SerialConnection1()->close(); }
 

@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "alarms_log/alarm_blink.h"
+#include "alarms_log/datalog.h"
 #include "link/link_engine.h"
 #include "link/serial_port_panel.h"
 #include "main_window/window_main_controls.h"
+#include "main_window/window_main_datalog_view.h"
 #include "main_window/window_main_views.h"
 #include "model/window_main_state.h"
 #include "platform/registry.h"
@@ -117,6 +119,13 @@ class WindowMain : public QMainWindow {
   void CanvasLogo_Paint(QWidget* canvas, QPainter& g);
   void Label_Version_Open(QLabel* label);
 
+  // Datalog, data watchdog and settings files.
+  void TimerLog_Action();
+  void checkDataTimeout();
+  void readAlarmsFile();
+  void writeAlarmsFile();
+  void readLogPathFile();
+
   // The menu items, found by name in the window's menu bar.
   QAction* HPUMenu() const;
   QAction* HPUEEPROM() const;
@@ -177,6 +186,8 @@ class WindowMain : public QMainWindow {
   std::unique_ptr<LinkEngine> link_;
   std::unique_ptr<SerialPortPanel> ports_;
   std::unique_ptr<AlarmBlink> alarmBlink_;
+  std::unique_ptr<WindowMainDatalogView> datalogView_;
+  std::unique_ptr<Datalog> datalog_;
 
   // Controls on the tab pages keep their window-content positions through these.
   PagePlacement* valuesPage_ = nullptr;

@@ -360,6 +360,7 @@ void WindowMain::_CreateControls1() {
 
   // 35-38. Timers.
   c_.TimerLog = createTimer("TimerLog", 500, kTimerRepeating);
+  c_.TimerLog->setAction([this] { TimerLog_Action(); });
   c_.TimerEmissionRS485 = createTimer("TimerEmissionRS485", 10, kTimerStopped);
   c_.TimerEmissionRS485->setAction([this] { TimerEmissionRS485_Action(); });
   c_.TimerResetError = createTimer("TimerResetError", 5000, kTimerRepeating);

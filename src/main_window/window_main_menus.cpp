@@ -1,8 +1,8 @@
 // The main window's menu items and the commands that open the other windows.
 #include <QAction>
 
-#include "alarms_log/window_alarms.h"
-#include "alarms_log/window_preferences.h"
+#include "main_window/window_alarms_instance.h"
+#include "main_window/window_preferences_instance.h"
 #include "main_window/main_menu_bar.h"
 #include "main_window/window_hpu_instance.h"
 #include "main_window/window_main.h"

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "alarms_log/window_alarms.h"
-#include "alarms_log/window_preferences.h"
+#include "main_window/window_alarms_instance.h"
 #include "main_window/window_hpu_instance.h"
+#include "main_window/window_preferences_instance.h"
 #include "main_window_fixture.h"
 
 namespace {
