@@ -7,11 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "main_window/window_main.h"
 #include "support/fake_serial_devices.h"
-#include "platform/documents_folder.h"
 #include "platform/numbers.h"
 #include "support/bus_simulator.h"
 #include "support/frames.h"
@@ -25,8 +23,6 @@ class WindowEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(pty.ok());
-    // The connected window logs; not into the user's Documents folder.
-    SetDocumentsFolderForTests(documents.path());
     auto list = std::make_unique<FakeSerialDevices>();
     list->devices.push_back({pty.slavePath(), QString()});
     window = new WindowMain(nullptr, std::move(list));
@@ -36,13 +32,9 @@ class WindowEndToEnd : public ::testing::Test {
     window->ConnectButton()->click();
     ASSERT_FALSE(window->SerialPortsPopupMenu()->isEnabled()) << "not connected";
   }
-  void TearDown() override {
-    delete window;
-    SetDocumentsFolderForTests(std::nullopt);
-  }
+  void TearDown() override { delete window; }
 
   PtyPort pty;
-  QTemporaryDir documents;
   WindowMain* window = nullptr;
 };
 
