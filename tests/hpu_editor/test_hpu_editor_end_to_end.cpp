@@ -18,7 +18,7 @@
 #include "main_window/window_hpu_instance.h"
 #include "main_window/window_main.h"
 #include "support/bus_simulator.h"
-#include "support/fake_serial_devices.h"
+#include "support/connected_window.h"
 #include "support/frames.h"
 #include "support/pty_port.h"
 #include "support/qt_print.h"
@@ -29,14 +29,7 @@ namespace {
 class EditorEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(pty.ok());
-    auto list = std::make_unique<FakeSerialDevices>();
-    list->devices.push_back({pty.slavePath(), QString()});
-    window = new WindowMain(nullptr, std::move(list));
-    window->show();
-    window->PortListUpdater()->fire();
-    window->ConnectButton()->click();
-    ASSERT_FALSE(window->SerialPortsPopupMenu()->isEnabled()) << "not connected";
+    ASSERT_NO_FATAL_FAILURE(OpenConnectedWindow(pty, window));
     bus.start();
   }
   void TearDown() override {

@@ -22,7 +22,7 @@
 #include "platform/numbers.h"
 #include "platform/resources_folder.h"
 #include "support/bus_simulator.h"
-#include "support/fake_serial_devices.h"
+#include "support/connected_window.h"
 #include "support/pty_port.h"
 #include "support/qt_print.h"
 #include "support/run_events.h"
@@ -32,7 +32,6 @@ namespace {
 class DatalogEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(pty.ok());
     ASSERT_TRUE(resources.isValid() && logs.isValid() && documents.isValid());
     SetResourcesFolderForTests(resources.path());
     SetDocumentsFolderForTests(documents.path());
@@ -41,12 +40,7 @@ class DatalogEndToEnd : public ::testing::Test {
     folderFile.write(logs.path().toUtf8() + "\n");
     folderFile.close();
 
-    auto list = std::make_unique<FakeSerialDevices>();
-    list->devices.push_back({pty.slavePath(), QStringLiteral("USB RS485")});
-    window = new WindowMain(nullptr, std::move(list));
-    window->show();
-    window->PortListUpdater()->fire();
-    window->ConnectButton()->click();
+    ASSERT_NO_FATAL_FAILURE(OpenConnectedWindow(pty, window, QStringLiteral("USB RS485")));
     ASSERT_EQ(window->ConnectButton()->text(), QStringLiteral("Disconnect"));
   }
   void TearDown() override {

@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "main_window/window_main.h"
-#include "support/fake_serial_devices.h"
 #include "platform/numbers.h"
 #include "support/bus_simulator.h"
+#include "support/connected_window.h"
 #include "support/frames.h"
 #include "support/pty_port.h"
 #include "support/qt_print.h"
@@ -21,17 +21,7 @@ namespace {
 
 class WindowEndToEnd : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(pty.ok());
-    auto list = std::make_unique<FakeSerialDevices>();
-    list->devices.push_back({pty.slavePath(), QString()});
-    window = new WindowMain(nullptr, std::move(list));
-    window->show();
-    window->PortListUpdater()->fire();
-    ASSERT_TRUE(window->ConnectButton()->isEnabled());
-    window->ConnectButton()->click();
-    ASSERT_FALSE(window->SerialPortsPopupMenu()->isEnabled()) << "not connected";
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenConnectedWindow(pty, window)); }
   void TearDown() override { delete window; }
 
   PtyPort pty;
