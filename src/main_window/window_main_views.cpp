@@ -24,17 +24,27 @@ QColor ColorFromAARRGGBB(uint32_t color) {
 
 // ---- The link's view ----
 
+namespace {
+// Values are shown again with every frame; most of the time they already are.
+void showIfHidden(QWidget* w) {
+  if (w->isHidden()) w->show();
+}
+}  // namespace
+
 bool WindowMainLinkView::rawStreamTabShown() const { return c_.TabPanel1->currentIndex() == kRawStreamTab; }
 
 QString WindowMainLinkView::emissionDelayText() const { return c_.Textfield_timer_emission->text(); }
 
-// The link keeps the text short, so replacing it whole stays cheap.
-void WindowMainLinkView::rawStreamChanged(const QString& text) { c_.TextArea1->setPlainText(text); }
+// Lines come at the bus's rate: the area catches up at a reader's pace.
+void WindowMainLinkView::rawStreamChanged(const QString& text) {
+  if (!rawDisplay_) rawDisplay_ = std::make_unique<RawStreamDisplay>(c_.TextArea1);
+  rawDisplay_->setText(text);
+}
 
 void WindowMainLinkView::showConverterValues(const ConverterTexts& texts) {
   QLabel* const labels[] = {c_.LabelValue_Uin, c_.LabelValue_Uout, c_.LabelValue_Iout,
                             c_.LabelValue_Pout, c_.LabelValue_T,    c_.LabelValue_RPM};
-  for (QLabel* label : labels) label->show();
+  for (QLabel* label : labels) showIfHidden(label);
   for (size_t i = 0; i < texts.size(); ++i) labels[i]->setText(texts[i]);
 }
 
@@ -47,7 +57,7 @@ void WindowMainLinkView::hideConverterValues() {
 void WindowMainLinkView::showHPUValues(const QString& pression, const QString& pitch, const QString& mode) {
   for (QLabel* label : {c_.LabelValue_Pression, c_.LabelValue_Pitch, c_.LabelValue_ModeHPU, c_.LabelName_Pression,
                         c_.LabelName_Pitch, c_.LabelName_ModeHPU})
-    label->show();
+    showIfHidden(label);
   c_.LabelValue_Pression->setText(pression);
   c_.LabelValue_Pitch->setText(pitch);
   c_.LabelValue_ModeHPU->setText(mode);
@@ -61,8 +71,8 @@ void WindowMainLinkView::showGauge() {
 void WindowMainLinkView::showPumpButtons(const QString& pumpCaption, const QString& releaseCaption) {
   c_.PompeButton->setText(pumpCaption);
   c_.ReleaseButton->setText(releaseCaption);
-  c_.PompeButton->show();
-  c_.ReleaseButton->show();
+  showIfHidden(c_.PompeButton);
+  showIfHidden(c_.ReleaseButton);
 }
 
 void WindowMainLinkView::hideHPUValues() {
@@ -85,8 +95,11 @@ void WindowMainLinkView::setAlarmFill(AlarmRect rect, uint32_t color) {
       target = c_.Rect_AlertTemp;
       break;
   }
+  // Every converter frame sets all three: most of the time to the fill they have.
+  const QColor fill = ColorFromAARRGGBB(color);
+  if (target->palette().color(QPalette::Window) == fill) return;
   QPalette palette = target->palette();
-  palette.setColor(QPalette::Window, ColorFromAARRGGBB(color));
+  palette.setColor(QPalette::Window, fill);
   target->setPalette(palette);
 }
 

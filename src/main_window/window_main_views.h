@@ -5,9 +5,11 @@
 
 #include <QColor>
 #include <functional>
+#include <memory>
 
 #include "link/link_view.h"
 #include "link/serial_port_view.h"
+#include "main_window/raw_stream_display.h"
 #include "main_window/window_main_controls.h"
 
 class QAction;
@@ -33,6 +35,8 @@ class WindowMainLinkView final : public LinkView {
 
  private:
   const WindowMainControls& c_;
+  // Made with the first line, once the text area exists.
+  std::unique_ptr<RawStreamDisplay> rawDisplay_;
 };
 
 // The menu items the connection switches, found when needed: the menu bar is

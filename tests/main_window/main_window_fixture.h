@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QPlainTextEdit>
 #include <memory>
 
 #include "main_window/window_main.h"
@@ -27,6 +28,11 @@ class MainWindowTest : public ::testing::Test {
     serial->feed(bytes);
     for (int i = 0; i < 100 && window->TimerReceptionRS485()->runMode() != kTimerStopped; ++i)
       window->TimerReceptionRS485()->fire();
+  }
+
+  // Brings TextArea1 up to date with the raw stream, as its refresh timer does.
+  void refreshRawStream() {
+    if (auto* timer = window->TextArea1()->findChild<Timer*>(QStringLiteral("TextArea1Refresh"))) timer->fire();
   }
 
   WindowMain* window = nullptr;

@@ -121,6 +121,7 @@ TEST_F(MainWindowLink, ButtonPressIsSentInTheSlotAfterAConverterFrame) {
     window->TimerEmissionRS485()->fire();
     EXPECT_EQ(frames::toHex(serial->written), QString::fromLatin1(c.sent));
     EXPECT_EQ(window->TimerEmissionRS485()->runMode(), kTimerStopped);
+    refreshRawStream();
     EXPECT_TRUE(window->TextArea1()->toPlainText().startsWith(QStringLiteral(" j'emets une trame  \n")));
   }
 }
@@ -128,15 +129,18 @@ TEST_F(MainWindowLink, ButtonPressIsSentInTheSlotAfterAConverterFrame) {
 TEST_F(MainWindowLink, RawStreamShowsFrameDumpsOnlyOnItsTab) {
   // Junk is always listed, whatever tab is shown.
   receive(frames::hex("55 66 77 88 99"));
+  refreshRawStream();
   const QString junk = QStringLiteral(" junk1:  55 66 77 88 99\n");
   EXPECT_EQ(window->TextArea1()->toPlainText(), junk);
 
   const QByteArray frame = frames::converterFrame(480, 240, 25, 300, 100, 120);
   receive(frame);
+  refreshRawStream();
   EXPECT_EQ(window->TextArea1()->toPlainText(), junk);
 
   window->TabPanel1()->setCurrentIndex(1);
   receive(frame);
+  refreshRawStream();
   EXPECT_EQ(window->TextArea1()->toPlainText(), frames::toHex(frame) + QStringLiteral(" \n") + junk);
 }
 
