@@ -21,8 +21,9 @@ std::optional<QString> resourcesItem(const QString& name) {
 }
 
 // The file's lines, or nothing when it does not exist or cannot be read.
+// Only a regular file is read: opening a named pipe would wait for a writer.
 std::optional<QStringList> readLines(const QString& path) {
-  if (!QFileInfo::exists(path)) return std::nullopt;
+  if (!QFileInfo(path).isFile()) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
   QTextStream in(&file);
@@ -36,7 +37,11 @@ std::optional<QStringList> readLines(const QString& path) {
 void writeWhole(const QString& path, const QString& content, const SettingsMessage& showMessage) {
   QFile file(path);
   const QByteArray bytes = content.toUtf8();
-  bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text | QIODevice::Unbuffered);
+  // Anything but a regular file in its place is a failure: opening a named
+  // pipe for writing would wait for a reader.
+  const QFileInfo info(path);
+  bool ok = !info.exists() || info.isFile();
+  if (ok) ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text | QIODevice::Unbuffered);
   if (ok) ok = file.write(bytes) == bytes.size();
   if (file.isOpen()) {
     file.close();
@@ -52,21 +57,12 @@ QString line(double value, const char* mask) {
   return FormatMask(value, QLatin1String(mask), QLatin1Char('.')) + QLatin1Char('\n');
 }
 
+// Digit for digit, so that any whole setting reads back as it was.
+QString wholeLine(int64_t value, const char* mask) {
+  return FormatWholeMask(value, QLatin1String(mask), QLatin1Char('.')) + QLatin1Char('\n');
+}
+
 }  // namespace
-
-std::optional<double> ReadSettingNumber(const QString& text) {
-  int pos = 0;
-  while (pos < text.size() && (text[pos] == QLatin1Char(' ') || text[pos] == QLatin1Char('\t'))) ++pos;
-  if (pos < text.size() && (text[pos] == QLatin1Char('+') || text[pos] == QLatin1Char('-'))) ++pos;
-  if (pos < text.size() && (text[pos] == QLatin1Char('.') || text[pos] == QLatin1Char(','))) ++pos;
-  if (pos >= text.size() || !(text[pos] >= QLatin1Char('0') && text[pos] <= QLatin1Char('9'))) return std::nullopt;
-  return TextToDouble(text);
-}
-
-std::optional<int64_t> ReadSettingInteger(const QString& text) {
-  if (!ReadSettingNumber(text)) return std::nullopt;
-  return TextToInteger(text);
-}
 
 void readAlarmsFile(AlarmsSettings& settings) {
   const std::optional<QString> path = resourcesItem(kAlarmsFileName);
@@ -74,20 +70,20 @@ void readAlarmsFile(AlarmsSettings& settings) {
   const std::optional<QStringList> lines = readLines(*path);
   if (!lines) return;
   auto text = [&](int i) { return i < lines->size() ? lines->at(i) : QString(); };
-  if (auto v = ReadSettingNumber(text(0))) settings.ValeurAlarmeUin = *v;
-  if (auto v = ReadSettingInteger(text(1))) settings.ValeurAlarmeRPM = *v;
-  if (auto v = ReadSettingNumber(text(2))) settings.ValeurAlarmeTemp = *v;
-  if (auto v = ReadSettingNumber(text(3))) settings.ValeurHautePression = *v;
-  if (auto v = ReadSettingInteger(text(4))) settings.ValeurModeCalage = *v;
-  if (auto v = ReadSettingInteger(text(5))) settings.VolumeAlarmeHydro = *v;
+  if (auto v = TextToNumber(text(0))) settings.ValeurAlarmeUin = *v;
+  if (auto v = TextToWholeNumber(text(1))) settings.ValeurAlarmeRPM = *v;
+  if (auto v = TextToNumber(text(2))) settings.ValeurAlarmeTemp = *v;
+  if (auto v = TextToNumber(text(3))) settings.ValeurHautePression = *v;
+  if (auto v = TextToWholeNumber(text(4))) settings.ValeurModeCalage = *v;
+  if (auto v = TextToWholeNumber(text(5))) settings.VolumeAlarmeHydro = *v;
 }
 
 void writeAlarmsFile(const AlarmsSettings& settings, const SettingsMessage& showMessage) {
   const std::optional<QString> path = resourcesItem(kAlarmsFileName);
   if (!path) return;
-  const QString content = line(settings.ValeurAlarmeUin, "0.0") + line(double(settings.ValeurAlarmeRPM), "0") +
+  const QString content = line(settings.ValeurAlarmeUin, "0.0") + wholeLine(settings.ValeurAlarmeRPM, "0") +
                           line(settings.ValeurAlarmeTemp, "0.0") + line(settings.ValeurHautePression, "0.0") +
-                          line(double(settings.ValeurModeCalage), "0") + line(double(settings.VolumeAlarmeHydro), "0");
+                          wholeLine(settings.ValeurModeCalage, "0") + wholeLine(settings.VolumeAlarmeHydro, "0");
   writeWhole(*path, content, showMessage);
 }
 

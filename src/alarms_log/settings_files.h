@@ -14,20 +14,17 @@
 // Shows the user a message (modal in the program, recorded in tests).
 using SettingsMessage = std::function<void(const QString& text)>;
 
-// The number a settings line or an alarm cell holds, read with '.' or ',' as
-// the decimal mark; nothing when the text does not start with a number.
-std::optional<double> ReadSettingNumber(const QString& text);
-// The same truncated toward zero (clamped to the 64-bit range).
-std::optional<int64_t> ReadSettingInteger(const QString& text);
-
 // Fills the settings from the file's lines when it exists; a line that is
-// missing or holds no number keeps that setting's value.
+// missing or holds no number its setting can take (TextToNumber,
+// TextToWholeNumber) keeps that setting's value.
 void readAlarmsFile(AlarmsSettings& settings);
 // Replaces the file with the six settings through their masks ('.' always).
 void writeAlarmsFile(const AlarmsSettings& settings, const SettingsMessage& showMessage);
 
-// Sets LogFolder from the file's line when the file exists; whenever no folder
-// is set afterwards, the Documents folder is taken.
+// Sets LogFolder from the file's line when the file exists, usable or not (the
+// datalog reports a folder it cannot write to); whenever no folder is set
+// afterwards, the Documents folder is taken, and made when it is missing.
+// Only a regular file is read.
 void readLogPathFile(DatalogState& datalog);
 // Replaces the file with the one line, empty or not.
 void writeLogPathFile(const QString& path, const SettingsMessage& showMessage);

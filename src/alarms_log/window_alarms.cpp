@@ -7,6 +7,7 @@
 
 #include "model/app_texts.h"
 #include "platform/center_on_screen.h"
+#include "platform/fitting_font.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -17,23 +18,24 @@ enum AlarmRow { kRowUin, kRowRPM, kRowTemp, kRowPression, kRowModeCalage, kRowVo
 QString cellText(const AlarmsSettings& s, int row) {
   switch (row) {
     case kRowUin: return FormatMask(s.ValeurAlarmeUin, QStringLiteral("0.0"));
-    case kRowRPM: return FormatMask(double(s.ValeurAlarmeRPM), QStringLiteral("0"));
+    case kRowRPM: return FormatWholeMask(s.ValeurAlarmeRPM, QStringLiteral("0"));
     case kRowTemp: return FormatMask(s.ValeurAlarmeTemp, QStringLiteral("0.0"));
     case kRowPression: return FormatMask(s.ValeurHautePression, QStringLiteral("0.0"));
-    case kRowModeCalage: return FormatMask(double(s.ValeurModeCalage), QStringLiteral("0"));
-    default: return FormatMask(double(s.VolumeAlarmeHydro), QStringLiteral("0"));
+    case kRowModeCalage: return FormatWholeMask(s.ValeurModeCalage, QStringLiteral("0"));
+    default: return FormatWholeMask(s.VolumeAlarmeHydro, QStringLiteral("0"));
   }
 }
 
-// A cell that holds no number keeps its setting.
+// A cell that holds no number its setting can take keeps the setting, as a
+// line of the settings file does.
 void storeCell(AlarmsSettings& s, int row, const QString& text) {
   switch (row) {
-    case kRowUin: if (auto v = ReadSettingNumber(text)) s.ValeurAlarmeUin = *v; break;
-    case kRowRPM: if (auto v = ReadSettingInteger(text)) s.ValeurAlarmeRPM = *v; break;
-    case kRowTemp: if (auto v = ReadSettingNumber(text)) s.ValeurAlarmeTemp = *v; break;
-    case kRowPression: if (auto v = ReadSettingNumber(text)) s.ValeurHautePression = *v; break;
-    case kRowModeCalage: if (auto v = ReadSettingInteger(text)) s.ValeurModeCalage = *v; break;
-    default: if (auto v = ReadSettingInteger(text)) s.VolumeAlarmeHydro = *v; break;
+    case kRowUin: if (auto v = TextToNumber(text)) s.ValeurAlarmeUin = *v; break;
+    case kRowRPM: if (auto v = TextToWholeNumber(text)) s.ValeurAlarmeRPM = *v; break;
+    case kRowTemp: if (auto v = TextToNumber(text)) s.ValeurAlarmeTemp = *v; break;
+    case kRowPression: if (auto v = TextToNumber(text)) s.ValeurHautePression = *v; break;
+    case kRowModeCalage: if (auto v = TextToWholeNumber(text)) s.ValeurModeCalage = *v; break;
+    default: if (auto v = TextToWholeNumber(text)) s.VolumeAlarmeHydro = *v; break;
   }
 }
 
@@ -106,6 +108,12 @@ void WindowAlarms::_CreateControls0() {
   ok->setGeometry(231, 281, 138, 23);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+
+  // The system font, narrowed where a label would not fit its column.
+  QList<FixedText> texts{{ok->text(), ButtonTextRoom(ok)}};
+  for (int r = 0; r < list->rowCount(); ++r)
+    texts.append({list->item(r, 0)->text(), CellTextRoom(list, list->columnWidth(0))});
+  setFont(FittingFont(font(), texts));
 }
 
 QTableWidget* WindowAlarms::Listbox_Alarms() const { return findChild<QTableWidget*>(QStringLiteral("Listbox_Alarms")); }

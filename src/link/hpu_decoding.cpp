@@ -1,5 +1,7 @@
 #include "link/hpu_decoding.h"
 
+#include <limits>
+
 #include "model/app_texts.h"
 
 DataHPU DecodeHPU(const TrameRS485& t, const DataHPU& previous) {
@@ -14,6 +16,9 @@ DataHPU DecodeHPU(const TrameRS485& t, const DataHPU& previous) {
 }
 
 PumpCaptions HPUButtonCaptions(const TrameRS485& t, int64_t ValeurModeCalage) {
-  if (t[8] + ValeurModeCalage == 0) return {AppTexts::kDrapeau(), QStringLiteral("STOP")};
+  // Whether element 8 + ValeurModeCalage is 0, decided without adding: a
+  // stored mode may lie anywhere in the 64-bit range.
+  const bool sumIsZero = ValeurModeCalage != std::numeric_limits<int64_t>::min() && t[8] == -ValeurModeCalage;
+  if (sumIsZero) return {AppTexts::kDrapeau(), QStringLiteral("STOP")};
   return {AppTexts::kPump(), AppTexts::kRelease()};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "platform/numbers.h"
 
@@ -39,8 +40,10 @@ void RequestSlot::rebuildEmissionBytes() {
 }
 
 void RequestSlot::arm(const QString& delayText) {
-  const int64_t delay = TextToInteger(delayText);
-  timer_->setPeriod(static_cast<int>(std::clamp<int64_t>(delay, 0, INT_MAX)));
+  // A text that gives no period the timer can hold keeps the last one; a
+  // negative delay counts as none.
+  const std::optional<int64_t> delay = TextToWholeNumber(delayText);
+  if (delay && *delay <= INT_MAX) timer_->setPeriod(static_cast<int>(std::max<int64_t>(*delay, 0)));
   timer_->reset();
   timer_->setRunMode(kTimerRepeating);
 }

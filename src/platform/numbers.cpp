@@ -1,21 +1,28 @@
 #include "platform/numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-QString FormatMask(double value, const QString& mask, QChar decimalMark) {
-  const int point = mask.indexOf(QLatin1Char('.'));
-  const int intDigits = point < 0 ? mask.size() : point;
-  const int decimals = point < 0 ? 0 : mask.size() - point - 1;
-  if (std::isnan(value)) return QStringLiteral("NaN");
-  if (std::isinf(value)) return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+namespace {
 
-  QString digits = QString::number(std::fabs(value), 'f', decimals);
+struct MaskShape {
+  int intDigits;
+  int decimals;
+};
+
+MaskShape shapeOf(const QString& mask) {
+  const int point = mask.indexOf(QLatin1Char('.'));
+  return {point < 0 ? int(mask.size()) : point, point < 0 ? 0 : int(mask.size()) - point - 1};
+}
+
+// digits: the magnitude with its decimals, '.' as the mark.
+QString finishMask(QString digits, int intDigits, QChar decimalMark, bool negative) {
   int dot = digits.indexOf(QLatin1Char('.'));
-  int intLen = dot < 0 ? digits.size() : dot;
+  const int intLen = dot < 0 ? digits.size() : dot;
   if (intLen < intDigits) digits.prepend(QString(intDigits - intLen, QLatin1Char('0')));
-  if (intDigits == 0 && digits.startsWith(QLatin1String("0.")) ) digits.remove(0, 1);
+  if (intDigits == 0 && digits.startsWith(QLatin1String("0."))) digits.remove(0, 1);
   dot = digits.indexOf(QLatin1Char('.'));
   if (dot >= 0) digits[dot] = decimalMark;
 
@@ -23,48 +30,145 @@ QString FormatMask(double value, const QString& mask, QChar decimalMark) {
   for (QChar c : digits) {
     if (c.isDigit() && c != QLatin1Char('0')) { allZero = false; break; }
   }
-  if (value < 0 && !allZero) digits.prepend(QLatin1Char('-'));
+  if (negative && !allZero) digits.prepend(QLatin1Char('-'));
   return digits;
+}
+
+}  // namespace
+
+QString FormatMask(double value, const QString& mask, QChar decimalMark) {
+  const MaskShape shape = shapeOf(mask);
+  if (std::isnan(value)) return QStringLiteral("NaN");
+  if (std::isinf(value)) return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+  return finishMask(QString::number(std::fabs(value), 'f', shape.decimals), shape.intDigits, decimalMark, value < 0);
 }
 
 QString FormatMask(double value, const QString& mask) {
   return FormatMask(value, mask, QLocale().decimalPoint().at(0));
 }
 
+QString FormatWholeMask(int64_t value, const QString& mask, QChar decimalMark) {
+  const MaskShape shape = shapeOf(mask);
+  const uint64_t magnitude = value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+  QString digits = QString::number(magnitude);
+  if (shape.decimals > 0) digits += QLatin1Char('.') + QString(shape.decimals, QLatin1Char('0'));
+  return finishMask(digits, shape.intDigits, decimalMark, value < 0);
+}
+
+QString FormatWholeMask(int64_t value, const QString& mask) {
+  return FormatWholeMask(value, mask, QLocale().decimalPoint().at(0));
+}
+
 namespace {
 
-double readDecimal(const QString& text, int pos) {
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// A decimal number as the text writes it (views into that text).
+struct DecimalText {
+  bool negative = false;
+  QStringView intDigits;   // before the decimal mark
+  QStringView fracDigits;  // after it
+  QStringView exponent;    // its digits, with a leading '-' or '+' if written; empty when none
+};
+
+int digitsFrom(const QString& text, int pos) {
+  while (pos < text.size() && isDigit(text[pos])) ++pos;
+  return pos;
+}
+
+std::optional<DecimalText> scanDecimal(const QString& text, int pos) {
   const int n = text.size();
-  QString buf;
-  if (pos < n && (text[pos] == QLatin1Char('+') || text[pos] == QLatin1Char('-'))) buf += text[pos++];
-  bool anyDigit = false;
-  bool seenMark = false;
-  while (pos < n) {
-    const QChar c = text[pos];
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-      buf += c;
-      anyDigit = true;
-    } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !seenMark) {
-      buf += QLatin1Char('.');
-      seenMark = true;
-    } else {
-      break;
-    }
+  DecimalText d;
+  if (pos < n && (text[pos] == QLatin1Char('+') || text[pos] == QLatin1Char('-'))) {
+    d.negative = text[pos] == QLatin1Char('-');
     ++pos;
   }
-  if (!anyDigit) return 0.0;
-  // Exponent, only when digits follow it.
+  int end = digitsFrom(text, pos);
+  d.intDigits = QStringView(text).mid(pos, end - pos);
+  pos = end;
+  if (pos < n && (text[pos] == QLatin1Char('.') || text[pos] == QLatin1Char(','))) {
+    end = digitsFrom(text, ++pos);
+    d.fracDigits = QStringView(text).mid(pos, end - pos);
+    pos = end;
+  }
+  if (d.intDigits.isEmpty() && d.fracDigits.isEmpty()) return std::nullopt;
+  // An exponent, only when digits follow it.
   if (pos + 1 < n && (text[pos] == QLatin1Char('e') || text[pos] == QLatin1Char('E'))) {
     int p = pos + 1;
-    QString exp = QStringLiteral("e");
-    if (p < n && (text[p] == QLatin1Char('+') || text[p] == QLatin1Char('-'))) exp += text[p++];
-    int start = p;
-    while (p < n && text[p] >= QLatin1Char('0') && text[p] <= QLatin1Char('9')) exp += text[p++];
-    if (p > start) buf += exp;
+    if (p < n && (text[p] == QLatin1Char('+') || text[p] == QLatin1Char('-'))) ++p;
+    end = digitsFrom(text, p);
+    if (end > p) d.exponent = QStringView(text).mid(pos + 1, end - pos - 1);
   }
-  bool ok = false;
-  const double v = buf.toDouble(&ok);
-  return ok ? v : 0.0;
+  return d;
+}
+
+// The exponent as written, capped: beyond the cap any digits are already far
+// outside every range here, or below 1, and sums with it cannot overflow.
+int64_t exponentOf(const DecimalText& d) {
+  constexpr int64_t kExponentCap = int64_t(1) << 40;
+  int64_t exponent = 0;
+  for (QChar c : d.exponent) {
+    if (isDigit(c)) exponent = std::min(exponent * 10 + c.digitValue(), kExponentCap);
+  }
+  return d.exponent.startsWith(QLatin1Char('-')) ? -exponent : exponent;
+}
+
+std::optional<double> toNumber(const DecimalText& d) {
+  qsizetype firstNonZero = 0;
+  while (firstNonZero < d.intDigits.size() && d.intDigits[firstNonZero] == QLatin1Char('0')) ++firstNonZero;
+  const QStringView intDigits = d.intDigits.mid(firstNonZero);
+  // 10 to the 309th is beyond any double: say so without parsing what may be
+  // a huge run of digits.
+  if (!intDigits.isEmpty() && intDigits.size() - 1 + exponentOf(d) >= 309) return std::nullopt;
+
+  QString buf;
+  buf.reserve(intDigits.size() + d.fracDigits.size() + d.exponent.size() + 4);
+  if (d.negative) buf += QLatin1Char('-');
+  buf += intDigits.isEmpty() ? QStringView(u"0") : intDigits;
+  if (!d.fracDigits.isEmpty()) {
+    buf += QLatin1Char('.');
+    buf += d.fracDigits;
+  }
+  if (!d.exponent.isEmpty()) {
+    buf += QLatin1Char('e');
+    buf += d.exponent;
+  }
+  // Too large gives an infinity, too small 0 (both flagged as not ok).
+  const double v = buf.toDouble();
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<int64_t> toWholeNumber(const DecimalText& d) {
+  // The whole part is the digits up to the decimal point, which the exponent
+  // moves; places beyond the written digits are zeros.
+  const int64_t point = d.intDigits.size() + exponentOf(d);
+  const int64_t written = std::min<int64_t>(std::max<int64_t>(point, 0), d.intDigits.size() + d.fracDigits.size());
+  constexpr int kMaxDigits = 19;  // every 19-digit magnitude fits in 64 unsigned bits
+  uint64_t magnitude = 0;
+  int significant = 0;
+  for (int64_t i = 0; i < written; ++i) {
+    const QChar c = i < d.intDigits.size() ? d.intDigits[i] : d.fracDigits[i - d.intDigits.size()];
+    const int digit = c.digitValue();
+    if (significant == 0 && digit == 0) continue;
+    if (++significant > kMaxDigits) return std::nullopt;
+    magnitude = magnitude * 10 + uint64_t(digit);
+  }
+  if (significant > 0) {
+    for (int64_t zeros = point - written; zeros > 0; --zeros) {
+      if (++significant > kMaxDigits) return std::nullopt;
+      magnitude *= 10;
+    }
+  }
+
+  const uint64_t largest = uint64_t(std::numeric_limits<int64_t>::max());
+  if (!d.negative) {
+    if (magnitude > largest) return std::nullopt;
+    return int64_t(magnitude);
+  }
+  if (magnitude > largest + 1) return std::nullopt;
+  if (magnitude == largest + 1) return std::numeric_limits<int64_t>::min();
+  return -int64_t(magnitude);
 }
 
 int skipBlanks(const QString& text) {
@@ -75,7 +179,19 @@ int skipBlanks(const QString& text) {
 
 }  // namespace
 
-double TextToDouble(const QString& text) { return readDecimal(text, skipBlanks(text)); }
+std::optional<double> TextToNumber(const QString& text) {
+  const std::optional<DecimalText> d = scanDecimal(text, skipBlanks(text));
+  if (!d) return std::nullopt;
+  return toNumber(*d);
+}
+
+std::optional<int64_t> TextToWholeNumber(const QString& text) {
+  const std::optional<DecimalText> d = scanDecimal(text, skipBlanks(text));
+  if (!d) return std::nullopt;
+  return toWholeNumber(*d);
+}
+
+double TextToDouble(const QString& text) { return TextToNumber(text).value_or(0.0); }
 
 double TextToDoubleOrHex(const QString& text) {
   int pos = skipBlanks(text);
@@ -94,13 +210,5 @@ double TextToDoubleOrHex(const QString& text) {
     }
     return v;
   }
-  return readDecimal(text, pos);
-}
-
-int64_t TextToInteger(const QString& text) {
-  const double v = std::trunc(TextToDouble(text));
-  if (!(v == v)) return 0;
-  if (v >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
-  if (v <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(v);
+  return TextToDouble(text);
 }

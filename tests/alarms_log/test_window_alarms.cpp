@@ -8,10 +8,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "alarms_log/window_alarms.h"
+#include "platform/fitting_font.h"
 #include "settings_fixture.h"
+#include "support/larger_app_font.h"
 
 namespace {
 
@@ -121,6 +125,54 @@ TEST_F(AlarmsWindow, EditsAreStoredHoweverTheWindowCloses) {
   EXPECT_EQ(values()[0], QString("12.8"));
 }
 
+// A cell whose number its setting cannot hold keeps the setting, and the kept
+// value is what the file gets.
+TEST_F(AlarmsWindow, CellsThatHoldNoUsableNumberKeepTheirSettings) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  const QString nines(1 << 20, QLatin1Char('9'));
+  struct Case {
+    QString text;
+    bool decimalsTake;  // the three decimal settings take the number
+    std::optional<int64_t> whole;  // what the three whole settings take
+  };
+  const std::vector<Case> cases = {
+      {"1e400", false, {}},
+      {"-1e400", false, {}},
+      {nines, false, {}},
+      {"nan", false, {}},
+      {"inf", false, {}},
+      {"abc", false, {}},
+      {"", false, {}},
+      {"1e19", true, {}},
+      {"-9223372036854775809", true, {}},
+      {"9223372036854775807", true, kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.left(40).toStdString());
+    settings = AlarmsSettings();
+    open();
+    for (int r = 0; r < 6; ++r) window->Listbox_Alarms()->item(r, 1)->setText(c.text);
+    closeWith([this] { window->close(); });
+    const double number = c.decimalsTake ? c.text.toDouble() : 0.0;
+    EXPECT_DOUBLE_EQ(settings.ValeurAlarmeUin, c.decimalsTake ? number : 53.0);
+    EXPECT_DOUBLE_EQ(settings.ValeurAlarmeTemp, c.decimalsTake ? number : 80.0);
+    EXPECT_DOUBLE_EQ(settings.ValeurHautePression, c.decimalsTake ? number : 5.0);
+    EXPECT_EQ(settings.ValeurAlarmeRPM, c.whole.value_or(3000));
+    EXPECT_EQ(settings.ValeurModeCalage, c.whole.value_or(0));
+    EXPECT_EQ(settings.VolumeAlarmeHydro, c.whole.value_or(100));
+    if (!c.decimalsTake) {
+      EXPECT_EQ(readFile(resourceFile("Alarms_Settings.txt")), QByteArray("53.0\n3000\n80.0\n5.0\n0\n100\n"));
+    }
+  }
+  // The largest whole number is shown, and so stored again, digit for digit.
+  open();
+  EXPECT_EQ(values()[4], QString("9223372036854775807"));
+  closeWith([this] { window->close(); });
+  EXPECT_EQ(settings.ValeurModeCalage, kMax);
+  EXPECT_TRUE(readFile(resourceFile("Alarms_Settings.txt")).endsWith("\n9223372036854775807\n9223372036854775807\n"));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(AlarmsWindow, ClickingALabelEditsTheValueOfItsRow) {
   open();
   QTableWidget* list = window->Listbox_Alarms();
@@ -159,6 +211,26 @@ TEST_F(AlarmsWindow, WithoutAResourcesFolderTheEditsStillTakeEffect) {
   closeWith([this] { window->close(); });
   EXPECT_DOUBLE_EQ(settings.ValeurAlarmeUin, 51.0);
   EXPECT_TRUE(messages.isEmpty());
+}
+
+// The labels show whole on one line in their column, whatever the faces and
+// the size of the user-interface font.
+TEST_F(AlarmsWindow, LabelsShowWholeInTheirColumn) {
+  for (int pointSize : {0, 13}) {
+    SCOPED_TRACE(pointSize ? "a larger desktop font" : "the system's font");
+    std::optional<LargerAppFont> larger;
+    if (pointSize) larger.emplace(pointSize);
+    open();
+    QTableWidget* list = window->Listbox_Alarms();
+    const int room = CellTextRoom(list, list->columnWidth(0));
+    for (int r = 0; r < list->rowCount(); ++r) {
+      const QString label = list->item(r, 0)->text();
+      EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(label), room) << label.toStdString();
+    }
+    const QPushButton* ok = window->PushButton1();
+    EXPECT_LE(QFontMetrics(ok->font()).horizontalAdvance(ok->text()), ButtonTextRoom(ok));
+    delete window.data();
+  }
 }
 
 }  // namespace

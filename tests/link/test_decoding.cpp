@@ -2,6 +2,8 @@
 // routines that mark a silent unit.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "link_fixture.h"
 
 class Decoding : public LinkTest {
@@ -142,13 +144,18 @@ TEST_F(Decoding, ButtonCaptions) {
       {0, 1, "PUMP", "RELEASE"},
       {1, 0, "PUMP", "RELEASE"},
       {0xFF, 0, "PUMP", "RELEASE"},
+      {1, -1, "FEATHER", "STOP"},  // the sum is what counts
+      // A stored mode anywhere in the 64-bit range: the sum is decided without overflowing.
+      {0, std::numeric_limits<int64_t>::max(), "PUMP", "RELEASE"},
+      {0xFF, std::numeric_limits<int64_t>::max(), "PUMP", "RELEASE"},
+      {0, std::numeric_limits<int64_t>::min(), "PUMP", "RELEASE"},
+      {0xFF, std::numeric_limits<int64_t>::min(), "PUMP", "RELEASE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString("%1 %2").arg(c.captionByte).arg(c.calage).toStdString());
     state.alarms.ValeurModeCalage = c.calage;
     view.pumpCaption = view.releaseCaption = "?";
-    load(frames::hpuFrame(0, 0, 0, c.captionByte));
-    engine.refreshDataHPU();
+    feedAndPass(frames::hpuFrame(0, 0, 0, c.captionByte));
     EXPECT_EQ(view.pumpCaption, c.pump);
     EXPECT_EQ(view.releaseCaption, c.release);
   }

@@ -69,7 +69,7 @@ TEST_F(SerialEndToEndTest, ValuesDecodedAndThePumpRequestGoesOutInTheSlot) {
   const BusSimulator::Received& request = bus.received().front();
   const std::optional<int64_t> converter = bus.lastConverterFrameBefore(request.atMs);
   ASSERT_TRUE(converter.has_value());
-  const int64_t delay = TextToInteger(view.delayText);
+  const int64_t delay = TextToWholeNumber(view.delayText).value();
   // Sent after the emission delay that followed a converter frame (1 ms for
   // clock granularity), and before the next converter frame would have
   // restarted the delay.

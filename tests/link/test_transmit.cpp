@@ -1,6 +1,8 @@
 // The single request buffer and the transmit slot after each converter frame.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "link_fixture.h"
 
 using frames::toHex;
@@ -75,6 +77,45 @@ TEST_F(Transmit, RequestRaisedAfterTheFrameGoesOutAsItself) {
   engine.lectureEEPROM_HPU();
   emission.fire();
   EXPECT_EQ(toHex(serial.written), "12 11 4C 02 00 71");
+}
+
+// The delay field is read at each converter frame; a text that gives no
+// period the timer can run keeps the last one, and the slot still opens.
+TEST_F(Transmit, DelayFieldTable) {
+  struct Case {
+    QString text;
+    int period;
+  };
+  const int kept = 275;
+  const std::vector<Case> cases = {
+      {"150", 150},
+      {"150.9 ms", 150},
+      {"2147483647", 2147483647},
+      {"-5", 0},  // the timer counts a negative period as none
+      {"-0.5", 0},
+      {"", kept},
+      {"abc", kept},
+      {"nan", kept},
+      {"inf", kept},
+      {"1e30", kept},
+      {"2147483648", kept},
+      {"9223372036854775807", kept},
+      {"-9223372036854775809", kept},
+      {"1e400", kept},
+      {"-1e400", kept},
+      {QString(5000, QLatin1Char('9')), kept},
+      {QString(1 << 20, QLatin1Char('9')), kept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.left(40).toStdString());
+    view.delayText = QString::number(kept);
+    converterFrame();
+    emission.fire();
+    view.delayText = c.text;
+    converterFrame();
+    EXPECT_EQ(emission.period(), c.period);
+    EXPECT_EQ(emission.runMode(), kTimerRepeating);
+  }
 }
 
 TEST_F(Transmit, SlotLineIsAddedWhateverTheTab) {
