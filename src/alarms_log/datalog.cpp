@@ -9,6 +9,21 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
+namespace {
+
+// Whether a log folder can take the file: an absolute path of readable text
+// (no control characters, nothing that failed to decode) naming a folder
+// that is there. A relative path would follow the working folder.
+bool UsableLogFolder(const QString& folder) {
+  if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return false;
+  for (const QChar c : folder) {
+    if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter) return false;
+  }
+  return QFileInfo(folder).isDir();
+}
+
+}  // namespace
+
 QString DatalogPortTag(const QString& portRowText) {
   QString tag = portRowText.right(12);
   static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
@@ -75,11 +90,22 @@ void Datalog::writeLog() {
   const QString name = DatalogFileName(*state_.d, view_.selectedPortRowText());
   const QString timeText = LongTimeText(*state_.d);
   readLogPathFile(state_);
-  // A folder that is not there (a drive taken away) gives no file: try again next tick.
-  if (!state_.LogFolder || !QFileInfo(*state_.LogFolder).isDir()) return;
+  // A folder that is gone (a drive taken away, a folder deleted) or a stored
+  // path that cannot be one fails like any other write: lines are never lost
+  // unseen.
+  if (!state_.LogFolder || !UsableLogFolder(*state_.LogFolder)) {
+    reportFailure();
+    return;
+  }
   const QString path = QDir(*state_.LogFolder).filePath(name);
 
-  const bool create = !QFileInfo::exists(path);
+  const QFileInfo info(path);
+  const bool create = !info.exists();
+  // Appending to a named pipe would wait for a reader and freeze the window.
+  if (!create && !info.isFile()) {
+    reportFailure();
+    return;
+  }
   const bool newSecond = timeText != state_.timeStampLastLog;
   QString text;
   if (create) text = DatalogHeading(hpu_.presenceHPU);
@@ -117,7 +143,8 @@ bool Datalog::appendWhole(const QString& path, const QString& text, bool create)
 
 void Datalog::reportFailure() {
   failureShowing_ = true;
-  view_.showMessage(kLogFailureMessage);
-  view_.untickLogCheckBox();
-  failureShowing_ = false;
+  view_.showMessage(kLogFailureMessage, [this] {
+    view_.untickLogCheckBox();
+    failureShowing_ = false;
+  });
 }

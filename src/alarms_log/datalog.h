@@ -18,7 +18,9 @@ class DatalogView {
   virtual bool logCheckBoxTicked() const = 0;  // CheckBoxLog
   virtual void untickLogCheckBox() = 0;
   virtual QString selectedPortRowText() const = 0;  // SerialPortsPopupMenu's selected row, "" for none
-  virtual void showMessage(const QString& text) = 0;  // modal: returns once dismissed
+  // Opens the modal message and returns at once, so that the timer whose
+  // handler reports keeps running; dismissed runs once the user has closed it.
+  virtual void showMessage(const QString& text, std::function<void()> dismissed) = 0;
   virtual void stopDataConverter() = 0;
   virtual void stopDataHPU() = 0;
 };
@@ -60,7 +62,7 @@ class Datalog {
   DatalogState& state_;
   DatalogView& view_;
   std::function<QDateTime()> localNow_;
-  // Set while the failure message is open: the ticks that run meanwhile
-  // neither write nor open a second message.
+  // Set from a failure until its message is dismissed: the ticks that run
+  // meanwhile neither write nor open a second message.
   bool failureShowing_ = false;
 };

@@ -2,10 +2,13 @@
 // connect button, the log check box, the port list and the link's stop routines.
 #pragma once
 
+#include <QPointer>
+
 #include "alarms_log/datalog.h"
 #include "main_window/window_main_controls.h"
 
 class LinkEngine;
+class QMessageBox;
 class QWidget;
 
 class WindowMainDatalogView final : public DatalogView {
@@ -13,12 +16,15 @@ class WindowMainDatalogView final : public DatalogView {
   // window: the parent of the message box.
   WindowMainDatalogView(const WindowMainControls& controls, QWidget* window, LinkEngine& link)
       : c_(controls), window_(window), link_(link) {}
+  // An open message goes with the view, without calling back into a datalog
+  // that is already gone.
+  ~WindowMainDatalogView() override;
 
   QString connectCaption() const override;
   bool logCheckBoxTicked() const override;
   void untickLogCheckBox() override;
   QString selectedPortRowText() const override;
-  void showMessage(const QString& text) override;
+  void showMessage(const QString& text, std::function<void()> dismissed) override;
   void stopDataConverter() override;
   void stopDataHPU() override;
 
@@ -26,4 +32,5 @@ class WindowMainDatalogView final : public DatalogView {
   const WindowMainControls& c_;
   QWidget* window_;
   LinkEngine& link_;
+  QPointer<QMessageBox> message_;
 };

@@ -1,5 +1,6 @@
 #include "platform/documents_folder.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace {
@@ -10,8 +11,10 @@ std::optional<QString>& overrideFolder() {
 }  // namespace
 
 QString DocumentsFolder() {
-  if (overrideFolder()) return *overrideFolder();
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString folder =
+      overrideFolder() ? *overrideFolder() : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!folder.isEmpty()) QDir().mkpath(folder);
+  return folder;
 }
 
 void SetDocumentsFolderForTests(const std::optional<QString>& folder) { overrideFolder() = folder; }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+// The folder's path; the folder is made when it is missing, as a fresh
+// account often has none.
 QString DocumentsFolder();
 
 // nullopt restores the system's folder.

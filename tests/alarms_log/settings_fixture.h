@@ -2,12 +2,20 @@
 // datalog, with small file helpers.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <future>
 #include <optional>
 
 #include "platform/documents_folder.h"
@@ -49,6 +57,25 @@ class SettingsFolders : public ::testing::Test {
   static void blockFile(const QString& path) {
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkpath(path));
+  }
+
+  // A named pipe in the file's place.
+  static void makeFifo(const QString& path) {
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  }
+  // Runs work on a thread of its own; false when it has not returned within
+  // ms. A call still waiting to open the pipe is then freed by opening and
+  // closing its other end, so a failing test ends instead of hanging.
+  static bool returnsWithin(int ms, const QString& fifo, const std::function<void()>& work) {
+    std::future<void> done = std::async(std::launch::async, work);
+    if (done.wait_for(std::chrono::milliseconds(ms)) == std::future_status::ready) return true;
+    std::signal(SIGPIPE, SIG_IGN);  // a freed writer may find the reader gone
+    while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+      const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
+    return false;
   }
 
   QTemporaryDir resources;

@@ -23,9 +23,16 @@ class FakeDatalogView : public DatalogView {
   bool logCheckBoxTicked() const override { return ticked; }
   void untickLogCheckBox() override { ticked = false; }
   QString selectedPortRowText() const override { return portRow; }
-  void showMessage(const QString& text) override {
+  void showMessage(const QString& text, std::function<void()> dismissed) override {
     messages.push_back({text, ticked});
-    if (whileMessageOpen) whileMessageOpen();
+    dismiss = std::move(dismissed);
+  }
+  // The user closes the open message.
+  void closeMessage() {
+    ASSERT_TRUE(dismiss);
+    std::function<void()> d = std::move(dismiss);
+    dismiss = nullptr;
+    d();
   }
   void stopDataConverter() override {
     ++converterStops;
@@ -47,7 +54,7 @@ class FakeDatalogView : public DatalogView {
     bool tickedWhileShown;
   };
   std::vector<Message> messages;
-  std::function<void()> whileMessageOpen;
+  std::function<void()> dismiss;  // set while a message is open
   int converterStops = 0;
   int hpuStops = 0;
 
@@ -244,19 +251,76 @@ TEST_F(DatalogTest, TheLogFolderFollowsTheFileOnEveryTick) {
             kHeading7 + "14:05:08;48.250;47.500;03.125;148.4;1450;35.0;\n");
 }
 
-TEST_F(DatalogTest, AFolderThatIsNotThereEndsTheTickSilently) {
-  writeFile(resourceFile("Log_Folder.txt"), logs.filePath("unplugged").toUtf8() + "\n");
-  log.TimerLog_Action();
-  EXPECT_TRUE(view.messages.empty());
-  EXPECT_TRUE(view.ticked);
-  EXPECT_EQ(state.timeStampLastLog, QString("00:00:00"));
+// A stored folder that cannot take the file fails like any other write: one
+// message, "Log" unticked once it is closed, nothing written anywhere, and no
+// fall back to Documents behind the user's back.
+TEST_F(DatalogTest, AStoredFolderThatCannotTakeTheLogIsAWriteFailure) {
+  // Folders of the names those texts read as: only their text makes them unusable.
+  ASSERT_TRUE(QDir().mkpath(logs.filePath("tab\there")));
+  ASSERT_TRUE(QDir().mkpath(logs.filePath(QString(2, QChar::ReplacementCharacter))));
+  writeFile(logs.filePath("a file"), "x");
+  struct Case {
+    const char* what;
+    QByteArray line;
+  };
+  const std::vector<Case> cases = {
+      {"gone", logs.filePath("unplugged").toUtf8()},
+      {"a file", logs.filePath("a file").toUtf8()},
+      // Would follow the working folder into the log folder.
+      {"relative", QDir::current().relativeFilePath(logs.path()).toUtf8()},
+      {"control character", logs.filePath("tab\there").toUtf8()},
+      {"not valid text", logs.path().toUtf8() + "/\xff\xfe"},
+      {"binary", QByteArray("\x00\x01\x7f/", 4) + logs.path().toUtf8()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(resourceFile("Log_Folder.txt"), c.line + "\n");
+    view.messages.clear();
+    view.ticked = true;
+    log.TimerLog_Action();
+    ASSERT_LE(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages.empty() ? QString() : view.messages[0].text, kLogFailureMessage);
+    if (view.dismiss) view.closeMessage();
+    EXPECT_FALSE(view.ticked);
+    EXPECT_EQ(state.timeStampLastLog, QString("00:00:00"));
+    EXPECT_TRUE(QDir(logs.path()).entryList({"*.csv"}).isEmpty());
+    EXPECT_TRUE(QDir(documents.path()).isEmpty());
+  }
 }
 
+// A folder deleted while logging runs: told at the next tick, not recreated.
+TEST_F(DatalogTest, AFolderThatGoesWhileLoggingIsAWriteFailure) {
+  const QString folder = logs.filePath("stick");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  writeFile(resourceFile("Log_Folder.txt"), folder.toUtf8() + "\n");
+  log.TimerLog_Action();
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  tickAt("14:05:08");
+  ASSERT_EQ(view.messages.size(), 1u);
+  view.closeMessage();
+  EXPECT_FALSE(view.ticked);
+  EXPECT_FALSE(QFileInfo::exists(folder));
+  EXPECT_TRUE(QDir(documents.path()).isEmpty());
+  EXPECT_EQ(state.timeStampLastLog, QString("14:05:07"));
+}
+
+// Appending to a named pipe would wait for a reader.
+TEST_F(DatalogTest, ALogFileThatIsANamedPipeIsAWriteFailure) {
+  makeFifo(logFile());
+  EXPECT_TRUE(returnsWithin(2000, logFile(), [&] { log.TimerLog_Action(); }));
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].text, kLogFailureMessage);
+}
+
+// The Documents folder is made when it is missing, as on a fresh account.
 TEST_F(DatalogTest, WithoutAResourcesFolderTheLogGoesToDocuments) {
   withoutResourcesFolder();
+  const QString missing = documents.filePath("Documents");
+  SetDocumentsFolderForTests(missing);
   log.TimerLog_Action();
-  EXPECT_EQ(readFile(documents.filePath("2024_03_09_LogBrellin_rt (ttyUSB0).csv")),
+  EXPECT_EQ(readFile(QDir(missing).filePath("2024_03_09_LogBrellin_rt (ttyUSB0).csv")),
             kHeading7 + "14:05:07;48.250;47.500;03.125;148.4;1450;35.0;\n");
+  EXPECT_TRUE(view.messages.empty());
 }
 
 TEST_F(DatalogTest, ScreenDecimalMarkInTheLog) {
@@ -266,31 +330,29 @@ TEST_F(DatalogTest, ScreenDecimalMarkInTheLog) {
 }
 
 // One message, the check box unticked only after it closes; the ticks that
-// run while it is open neither write nor open another.
+// run while it is open still run the watchdog, but neither write nor open
+// another message.
 TEST_F(DatalogTest, AFileThatCannotBeOpenedIsToldOnceThenLoggingStops) {
   blockFile(logFile());
-  int ticksWhileOpen = 0;
-  view.whileMessageOpen = [&] {
-    QDir(logFile()).removeRecursively();  // the way is free again, but logging is still reporting
-    for (const char* t : {"14:05:08", "14:05:09"}) {
-      tickAt(t);
-      ++ticksWhileOpen;
-    }
-  };
   nowMs += 4000;
   log.TimerLog_Action();
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].text,
             QString("Unable to write to Log file. Make sure another instance of the app is not opened"));
   EXPECT_TRUE(view.messages[0].tickedWhileShown);
-  EXPECT_EQ(ticksWhileOpen, 2);
-  EXPECT_EQ(view.converterStops, 3);  // the watchdog ran on each of them
-  EXPECT_FALSE(view.ticked);
+
+  QDir(logFile()).removeRecursively();  // the way is free again, but the failure is still being told
+  tickAt("14:05:08");
+  tickAt("14:05:09");
+  EXPECT_EQ(view.messages.size(), 1u);
+  EXPECT_TRUE(view.ticked);
+  EXPECT_EQ(view.converterStops, 3);
   EXPECT_FALSE(QFileInfo::exists(logFile()));
+  view.closeMessage();
+  EXPECT_FALSE(view.ticked);
   EXPECT_EQ(state.timeStampLastLog, QString("00:00:00"));
 
   // Off until the user ticks it again; then the line of the current second.
-  view.whileMessageOpen = nullptr;
   tickAt("14:05:10");
   EXPECT_FALSE(QFileInfo::exists(logFile()));
   view.ticked = true;
@@ -327,6 +389,7 @@ TEST_F(DatalogTest, AFailedWriteLeavesOnlyWholeLines) {
     tickAt("14:05:08");
   }
   ASSERT_EQ(view.messages.size(), 1u);
+  view.closeMessage();
   EXPECT_EQ(readFile(logFile()), before);
   EXPECT_EQ(state.timeStampLastLog, QString("14:05:07"));
 
@@ -341,6 +404,7 @@ TEST_F(DatalogTest, AFailedWriteLeavesOnlyWholeLines) {
     tickAt("14:05:10");
   }
   ASSERT_EQ(view.messages.size(), 2u);
+  view.closeMessage();
   EXPECT_FALSE(QFileInfo::exists(logFile("2024_03_09_LogBrellin_COM9.csv")));
   view.ticked = true;
   tickAt("14:05:10");

@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 
 #include "alarms_log/datalog.h"
 #include "main_window/window_main.h"
@@ -69,7 +71,7 @@ class DatalogEndToEnd : public ::testing::Test {
   WindowMain* window = nullptr;
 };
 
-TEST_F(DatalogEndToEnd, LogsWhatTheWindowShowsBlanksSilentDevicesAndReportsAFailureOnce) {
+TEST_F(DatalogEndToEnd, LogsWhatTheWindowShowsAndBlanksSilentDevices) {
   BusSimulator::Options options;
   options.converterPeriodMs = 250;
   options.hpuPeriodMs = 400;
@@ -123,44 +125,86 @@ TEST_F(DatalogEndToEnd, LogsWhatTheWindowShowsBlanksSilentDevicesAndReportsAFail
     const int parts = int(written[i].split(';').size());
     EXPECT_TRUE(written[i].endsWith(';') && (parts == 8 || parts == 11)) << written[i].toStdString();
   }
+}
 
-  // A folder in the file's place: one message, the box unticked once it is dismissed.
+// The failure message stays open over several ticks of the real TimerLog: the
+// watchdog goes on hiding a unit that falls silent meanwhile, nothing is
+// written and no second message opens; "Log" is unticked once it is closed.
+TEST_F(DatalogEndToEnd, TheWatchdogRunsWhileTheFailureMessageIsOpen) {
+  BusSimulator::Options options;
+  options.converterPeriodMs = 250;
+  options.hpuPeriodMs = 400;
+  auto bus = std::make_unique<BusSimulator>(pty, options);
+  bus->start();
+  ASSERT_TRUE(RunEventsUntil([&] { return window->LabelValue_Uin()->isVisible() && lines().size() > 2; }, 2000));
+
+  // The converter falls silent, and a folder in the file's place makes the next tick fail.
+  bus->stop();
+  options.converterPeriodMs = 0;
+  bus = std::make_unique<BusSimulator>(pty, options);
+  bus->start();
   const QString path = logFile();
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_TRUE(QDir().mkpath(path));
-  QSet<QMessageBox*> boxes;
+
+  const QLabel* converterValues[] = {window->LabelValue_Uin(),  window->LabelValue_Uout(), window->LabelValue_Iout(),
+                                     window->LabelValue_Pout(), window->LabelValue_RPM(),  window->LabelValue_T()};
+  // Watched from a timer of the test's own, which also runs inside a nested
+  // event loop: a message that held the test's loop is still seen, and closed
+  // after 6 s at the latest.
+  QSet<QMessageBox*> seen;
+  QPointer<QMessageBox> box;
   QString text;
-  bool tickedWhileShown = false;
-  QElapsedTimer openFor;
+  int mostOpenAtOnce = 0;
+  bool modal = false, hiddenWhileOpen = false, untickedWhileOpen = false, writtenWhileOpen = false;
+  QElapsedTimer openFor, hiddenFor;
   QTimer watcher;
   QObject::connect(&watcher, &QTimer::timeout, [&] {
+    int open = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible()) continue;
-      if (!boxes.contains(box)) {
-        boxes.insert(box);
-        text = box->text();
-        tickedWhileShown = window->CheckBoxLog()->isChecked();
-        openFor.start();
-      }
-      // Left open over several ticks of the log timer.
-      if (openFor.elapsed() > 1200) box->accept();
+      auto* b = qobject_cast<QMessageBox*>(w);
+      if (!b || !b->isVisible()) continue;
+      ++open;
+      if (seen.contains(b)) continue;
+      seen.insert(b);
+      box = b;
+      text = b->text();
+      modal = QApplication::activeModalWidget() == b;
+      openFor.start();
+      QDir(path).removeRecursively();  // the way is free again: still nothing may be written
     }
+    mostOpenAtOnce = std::max(mostOpenAtOnce, open);
+    if (!box || !box->isVisible()) return;
+    untickedWhileOpen = untickedWhileOpen || !window->CheckBoxLog()->isChecked();
+    writtenWhileOpen = writtenWhileOpen || QFile::exists(path);
+    const auto visible = [](const QLabel* l) { return l->isVisible(); };
+    if (!hiddenWhileOpen && std::none_of(std::begin(converterValues), std::end(converterValues), visible)) {
+      hiddenWhileOpen = true;
+      hiddenFor.start();
+    }
+    // Left open for a few more ticks once the values are gone.
+    if ((hiddenWhileOpen && hiddenFor.elapsed() > 1200) || openFor.elapsed() > 6000) box->accept();
   });
   watcher.start(20);
-  ASSERT_TRUE(RunEventsUntil([&] { return !window->CheckBoxLog()->isChecked(); }, 4000));
+  ASSERT_TRUE(RunEventsUntil([&] { return !seen.isEmpty() && (!box || !box->isVisible()); }, 8000)) << "the message did not close";
   watcher.stop();
-  EXPECT_EQ(boxes.size(), 1);
+  EXPECT_EQ(seen.size(), 1);
+  EXPECT_EQ(mostOpenAtOnce, 1);
   EXPECT_EQ(text, kLogFailureMessage);
-  EXPECT_TRUE(tickedWhileShown);
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(hiddenWhileOpen) << "the watchdog stood still while the message was open";
+  EXPECT_FALSE(untickedWhileOpen);
+  EXPECT_FALSE(writtenWhileOpen);
+  ASSERT_TRUE(RunEventsUntil([&] { return !window->CheckBoxLog()->isChecked(); }, 500));
 
   // Logging stays off until the user ticks the box again.
-  ASSERT_TRUE(QDir(path).removeRecursively());
   RunEvents(700);
   EXPECT_FALSE(QFile::exists(path));
   window->CheckBoxLog()->setChecked(true);
   ASSERT_TRUE(RunEventsUntil([&] { return lines().size() == 3; }, 1500));
-  EXPECT_EQ(lines()[1], QStringLiteral("  time  ;  U_in[V]; U_out[V]; I_out[A]; P_out[W]; RPM; Temp[0C];"));
+  EXPECT_TRUE(
+      lines()[1].startsWith(QStringLiteral("  time  ;  U_in[V]; U_out[V]; I_out[A]; P_out[W]; RPM; Temp[0C];")));
+  EXPECT_TRUE(lines()[2].contains(QStringLiteral(";-01.000;-01.000;-01.000;-01.0;-01;-01.0;")));
 }
 
 }  // namespace
