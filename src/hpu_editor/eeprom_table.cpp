@@ -56,10 +56,12 @@ ShownValues ShownValuesForRow(const QString& addressCell, const QString& unitCel
 
 CommittedValue ReadCommittedValue(const QString& text) {
   // The whole text must be a number in one of the two forms the conversion
-  // reads; a leftover character means the user typed something else.
+  // reads; a leftover character means the user typed something else. A raw
+  // value is whole, so a comma in it is far likelier a thousands separator
+  // ("1,000") than a decimal mark: the conversion would read 1.
   static const QRegularExpression kHex(QStringLiteral("^&[hH][0-9A-Fa-f]+$"));
   static const QRegularExpression kDecimal(
-      QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?$"));
+      QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
   const QString t = text.trimmed();
   const bool hex = kHex.match(t).hasMatch();
   if (!hex && !kDecimal.match(t).hasMatch()) return {CommittedValue::Verdict::NotANumber, 0};
@@ -68,7 +70,7 @@ CommittedValue ReadCommittedValue(const QString& text) {
   if (!hex) {
     // The conversion reads an overflowing exponent as 0.
     bool finite = false;
-    QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&finite);
+    t.toDouble(&finite);
     if (!finite) return {CommittedValue::Verdict::OutOfRange, 0};
   }
   if (!(v >= 0.0 && v < 65536.0)) return {CommittedValue::Verdict::OutOfRange, 0};

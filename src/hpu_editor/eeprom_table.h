@@ -52,8 +52,9 @@ struct ShownValues {
 ShownValues ShownValuesForRow(const QString& addressCell, const QString& unitCell, const LectEEPROMHPU& values,
                               QChar decimalMark);
 
-// A typed value: decimal (a fraction is truncated) or "&h" hexadecimal. Only a
-// whole number in 0 to 65535 fits a parameter.
+// A typed value: decimal with a point (a fraction is truncated; a comma is
+// refused) or "&h" hexadecimal. Only a whole number in 0 to 65535 fits a
+// parameter.
 struct CommittedValue {
   enum class Verdict { Accepted, NotANumber, OutOfRange };
   Verdict verdict;

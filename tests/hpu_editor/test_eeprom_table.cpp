@@ -134,7 +134,8 @@ TEST(ReadCommittedValue, WholeSixteenBitNumbersOnly) {
     int64_t value;
   };
   const Case cases[] = {
-      {"12", V::Accepted, 12},        {"12.7", V::Accepted, 12},        {"12,7", V::Accepted, 12},
+      {"12", V::Accepted, 12},        {"12.7", V::Accepted, 12},        {"1,000", V::NotANumber, 0},
+      {"12,7", V::NotANumber, 0},     {",5", V::NotANumber, 0},         {"1,000.5", V::NotANumber, 0},
       {"&h20", V::Accepted, 32},      {"&HfF", V::Accepted, 255},       {" 7 ", V::Accepted, 7},
       {"0", V::Accepted, 0},          {"65535", V::Accepted, 65535},    {"65535.9", V::Accepted, 65535},
       {"1e3", V::Accepted, 1000},     {"+5", V::Accepted, 5},           {".5", V::Accepted, 0},
