@@ -9,6 +9,7 @@
 
 #include "model/app_texts.h"
 #include "platform/center_on_screen.h"
+#include "platform/fitting_font.h"
 
 QFileDialog* CreateLogFolderChooser(QWidget* parent, const QString& initialFolder) {
   auto* chooser = new QFileDialog(parent, QStringLiteral("Title bar text"), initialFolder);
@@ -92,6 +93,11 @@ void WindowPreferences::_CreateControls0() {
 
   setTabOrder(ok, path);
   setTabOrder(path, choose);
+
+  // The system font, narrowed where a fixed text would not fit its control.
+  setFont(FittingFont(font(), {{ok->text(), ButtonTextRoom(ok)},
+                               {choose->text(), ButtonTextRoom(choose)},
+                               {label->text(), label->contentsRect().width()}}));
 }
 
 QPushButton* WindowPreferences::PushButton1() const { return findChild<QPushButton*>(QStringLiteral("PushButton1")); }

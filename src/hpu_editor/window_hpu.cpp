@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -14,20 +16,28 @@
 #include "hpu_editor/list_column_widths.h"
 #include "model/app_texts.h"
 #include "platform/center_on_screen.h"
+#include "platform/fitting_font.h"
 #include "platform/numbers.h"
 
 namespace {
 
 WindowHPU* g_windowHPU = nullptr;
 
+constexpr char kColumnWidths[] = "0, 0, 65%,0,0,0,0,10%,25%";
+
 // Reports each edit the user commits, once its editor has closed; the
-// program's own changes to the cells are not commits.
+// program's own changes to the cells are not commits. Only a text the user
+// changed is an edit, and only while the list takes edits: an editor that
+// closes because a write disabled the list (a click on another row opened it
+// just before) must neither write nor replace the value being written.
 class CommitDelegate : public QStyledItemDelegate {
  public:
-  CommitDelegate(QObject* parent, std::function<void(int row, int column)> committed)
-      : QStyledItemDelegate(parent), committed_(std::move(committed)) {}
+  CommitDelegate(QObject* parent, const QWidget* list, std::function<void(int row, int column)> committed)
+      : QStyledItemDelegate(parent), list_(list), committed_(std::move(committed)) {}
 
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    if (!line || !line->isModified() || !list_->isEnabled()) return;
     QStyledItemDelegate::setModelData(editor, model, index);
     const int row = index.row();
     const int column = index.column();
@@ -38,6 +48,7 @@ class CommitDelegate : public QStyledItemDelegate {
   }
 
  private:
+  const QWidget* list_;
   std::function<void(int, int)> committed_;
 };
 
@@ -109,8 +120,8 @@ void WindowHPU::_CreateControls0() {
   listbox_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   listbox_->horizontalHeader()->setSectionsMovable(false);
   listbox_->horizontalHeader()->setStretchLastSection(false);
-  new ListColumnWidths(listbox_, QStringLiteral("0, 0, 65%,0,0,0,0,10%,25%"));
-  listbox_->setItemDelegate(new CommitDelegate(this, [this](int row, int column) {
+  new ListColumnWidths(listbox_, QLatin1String(kColumnWidths));
+  listbox_->setItemDelegate(new CommitDelegate(this, listbox_, [this](int row, int column) {
     Listbox_EEPROM_CellAction(row, column);
   }));
   connect(listbox_, &QTableWidget::cellClicked, this,
@@ -127,6 +138,25 @@ void WindowHPU::_CreateControls0() {
   // Timer1: 1000 ms, stopped; the opening starts it.
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setAction([this] { Timer1_Action(); });
+
+  // The system font, narrowed where a heading or a description (bold while
+  // its row is written) would not fit its column, the scroll bar counted as shown.
+  const int visible = listbox_->width() - 2 * listbox_->frameWidth() -
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, listbox_->verticalScrollBar());
+  const std::vector<ColumnWidth> widths = ParseColumnWidths(QLatin1String(kColumnWidths));
+  auto columnWidth = [&](int c) {
+    return static_cast<int>(std::floor(widths[c].percent ? visible * widths[c].amount / 100.0 : widths[c].amount));
+  };
+  QList<FixedText> texts;
+  for (int c : {kColDescription, kColValue, kColRealValue})
+    texts.append({listbox_->horizontalHeaderItem(c)->text(), HeadingTextRoom(listbox_, columnWidth(c))});
+  const int descriptionRoom = CellTextRoom(listbox_, columnWidth(kColDescription));
+  for (int r = 0; r < listbox_->rowCount(); ++r) {
+    const QString description = listbox_->item(r, kColDescription)->text();
+    texts.append({description, descriptionRoom});
+    texts.append({description, descriptionRoom, 0, true});
+  }
+  setFont(FittingFont(font(), texts));
 }
 
 bool WindowHPU::Listbox_EEPROM_CellClick(int64_t row, int64_t /*column*/, int64_t /*x*/, int64_t /*y*/) {

@@ -3,7 +3,6 @@
 // Positions are given in the coordinates of the window's content area (the
 // central widget below the menu bar), also for controls on a tab page or on
 // another control.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -14,12 +13,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <utility>
 
+#include "link/hpu_decoding.h"
 #include "model/app_texts.h"
 #include "main_window/main_menu_bar.h"
 #include "main_window/page_placement.h"
 #include "main_window/paint_canvas.h"
 #include "main_window/window_main.h"
+#include "platform/fitting_font.h"
 
 namespace {
 
@@ -41,22 +44,30 @@ void setLayoutSize(QFont& font, int size) {
   if (size > 0) font.setPixelSize(size);
 }
 
-// The system's user-interface font; size 0 keeps its size.
+// The system's user-interface font at a layout size; size 0 keeps its size.
+// Only the size is set: the face comes from the content area, which narrows it
+// where a fixed text would not fit (see fixedTexts).
 QFont systemFont(int size) {
-  QFont font = QApplication::font();
+  QFont font;
   setLayoutSize(font, size);
   return font;
 }
 
-// A named fixed-pitch face, with the system's monospace face when it is not installed.
+// A named fixed-pitch face, with the system's monospace face when it is not
+// installed; at its own width, whatever the content area's font.
 QFont monospaceFont(const QString& family, int size, bool bold) {
   QFont font(family);
   font.setFamilies({family, QStringLiteral("monospace")});
   font.setStyleHint(QFont::TypeWriter);
+  font.setStretch(QFont::Unstretched);
   font.setBold(bold);
   setLayoutSize(font, size);
   return font;
 }
+
+constexpr int kNameLabelSize = 16;
+constexpr int kButtonSize = 16;
+constexpr int kVersionSize = 11;
 
 void setColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
   QPalette palette = w->palette();
@@ -88,7 +99,7 @@ void styleValueLabel(QLabel* label, bool opaque) {
 
 // Their black text is the palette's own, so a dark palette stays readable.
 void styleNameLabel(QLabel* label, bool opaque) {
-  label->setFont(systemFont(16));
+  label->setFont(systemFont(kNameLabelSize));
   label->setAutoFillBackground(opaque);
 }
 
@@ -122,6 +133,47 @@ class TabKeyInput : public QObject {
   QLineEdit* field_;
 };
 
+// How much of a name label shows: as far as the value label laid over its right part.
+int visibleWidth(const QLabel* name, const QLabel* value) {
+  const int nameLeft = name->mapTo(name->window(), QPoint(0, 0)).x();
+  const int valueLeft = value->mapTo(value->window(), QPoint(0, 0)).x();
+  return std::max(0, std::min(name->contentsRect().width(), valueLeft - nameLeft));
+}
+
+// Every fixed text of the window, each with the room its control gives it,
+// including the captions the program puts on a control later.
+QList<FixedText> fixedTexts(const WindowMain& w) {
+  QList<FixedText> texts;
+  const std::pair<QLabel*, QLabel*> rows[] = {
+      {w.LabelName_Uin(), w.LabelValue_Uin()},           {w.LabelName_Uout(), w.LabelValue_Uout()},
+      {w.LabelName_Iout(), w.LabelValue_Iout()},         {w.LabelName_Pout(), w.LabelValue_Pout()},
+      {w.LabelName_T(), w.LabelValue_T()},               {w.LabelName_RPM(), w.LabelValue_RPM()},
+      {w.LabelName_Pression(), w.LabelValue_Pression()}, {w.LabelName_ModeHPU(), w.LabelValue_ModeHPU()},
+      {w.LabelName_Pitch(), w.LabelValue_Pitch()}};
+  for (const auto& [name, value] : rows) texts.append({name->text(), visibleWidth(name, value), kNameLabelSize});
+
+  // The pump buttons take one pair of captions or the other from the design
+  // byte of the pitch unit's frames.
+  TrameRS485 frame{};
+  const PumpCaptions feathering = HPUButtonCaptions(frame, 0);
+  frame[8] = 1;
+  const PumpCaptions pumping = HPUButtonCaptions(frame, 0);
+  for (const QString& caption : {w.PompeButton()->text(), feathering.pump, pumping.pump})
+    texts.append({caption, ButtonTextRoom(w.PompeButton()), kButtonSize});
+  for (const QString& caption : {w.ReleaseButton()->text(), feathering.release, pumping.release})
+    texts.append({caption, ButtonTextRoom(w.ReleaseButton()), kButtonSize});
+
+  for (const QString& caption : {AppTexts::kConnectCaption(), AppTexts::kUnconnectCaption()})
+    texts.append({caption, ButtonTextRoom(w.ConnectButton())});
+  for (const QString& text : {AppTexts::kSerialPort(), AppTexts::kDriverLink()})
+    texts.append({text, w.Label1()->contentsRect().width()});
+  texts.append({w.Label2()->text(), w.Label2()->contentsRect().width()});
+  texts.append({w.CheckBoxLog()->text(), CheckBoxTextRoom(w.CheckBoxLog())});
+  for (const QString& line : w.Label_Version()->text().split(QLatin1Char('\n')))
+    texts.append({line, w.Label_Version()->contentsRect().width(), kVersionSize});
+  return texts;
+}
+
 }  // namespace
 
 void WindowMain::Layout() {
@@ -139,6 +191,10 @@ void WindowMain::Layout() {
 void WindowMain::CreateControls() {
   _CreateControls0();
   _CreateControls1();
+
+  // The system font, narrowed where a fixed text would not fit its control
+  // with the faces this machine has; the controls take it from the content area.
+  centralWidget()->setFont(FittingFont(centralWidget()->font(), fixedTexts(*this)));
 
   // Focus order; Qt skips the controls of the page not shown and hidden or disabled ones.
   setTabOrder(SerialPortsPopupMenu(), ConnectButton());
@@ -280,7 +336,7 @@ void WindowMain::_CreateControls0() {
   auto* release = c_.ReleaseButton = makeControl<QPushButton>(canvasProp, "ReleaseButton");
   release->setGeometry(QRect(511, 209, 90, 22).translated(-kCanvasProp.topLeft()));
   release->setText(QStringLiteral("RELEASE"));
-  release->setFont(systemFont(16));
+  release->setFont(systemFont(kButtonSize));
   release->setAutoDefault(false);
   release->hide();
   connect(release, &QPushButton::clicked, this, [this] { ReleaseButton_Action(); });
@@ -288,7 +344,7 @@ void WindowMain::_CreateControls0() {
   auto* pump = c_.PompeButton = makeControl<QPushButton>(values, "PompeButton");
   valuesPage_->place(pump, QRect(611, 209, 90, 22));
   pump->setText(QStringLiteral("PUMP"));
-  pump->setFont(systemFont(16));
+  pump->setFont(systemFont(kButtonSize));
   pump->setAutoDefault(false);
   pump->hide();
   connect(pump, &QPushButton::clicked, this, [this] { PompeButton_Action(); });
@@ -371,7 +427,7 @@ void WindowMain::_CreateControls1() {
   // 39. Label_Version: two centred lines.
   label = c_.Label_Version = createLabel(content, "Label_Version");
   label->setGeometry(20, 387, 682, 42);
-  label->setFont(systemFont(11));
+  label->setFont(systemFont(kVersionSize));
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
   label->setAutoFillBackground(true);

@@ -3,6 +3,7 @@
 // "Value" cell and the commit that writes it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -13,10 +14,17 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
+#include <optional>
+#include <QtTest/qtestspontaneevent.h>  // header only: marks an event as the platform's
 
+#include "hpu_editor/eeprom_table.h"
 #include "hpu_editor/window_hpu.h"
+#include "platform/fitting_font.h"
 #include "support/eeprom_answers.h"
 #include "support/frames.h"
+#include "support/run_events.h"
+#include "support/larger_app_font.h"
 
 class EditorWindow : public ::testing::Test {
  protected:
@@ -45,6 +53,34 @@ class EditorWindow : public ::testing::Test {
 
   QTableWidget* list() const { return window->Listbox_EEPROM(); }
   QString cell(int row, int column) const { return list()->item(row, column)->text(); }
+  // Delivers an event as the platform's own input, as Qt Test does: a press
+  // then moves the focus as a real one does.
+  static void deliver(QWidget* to, QEvent* event) {
+    QSpontaneKeyEvent::setSpontaneous(event);
+    QCoreApplication::instance()->notify(to, event);
+  }
+  // A press and release at the centre of a cell, as the list's viewport gets them.
+  void clickCell(int row, int column) const {
+    const QPoint at = list()->visualItemRect(list()->item(row, column)).center();
+    const QPoint global = list()->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    deliver(list()->viewport(), &press);
+    deliver(list()->viewport(), &release);
+  }
+  QLineEdit* valueEditor(int row) const {
+    return qobject_cast<QLineEdit*>(list()->indexWidget(list()->model()->index(row, 7)));
+  }
+  // Replaces the editor's text key by key, as the user types it.
+  static void type(QLineEdit* editor, const QString& text) {
+    editor->selectAll();
+    for (QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      deliver(editor, &press);
+      deliver(editor, &release);
+    }
+  }
   bool bold(int row, int column) const { return list()->item(row, column)->font().bold(); }
   static void runQueued() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
@@ -137,18 +173,11 @@ TEST_F(EditorWindow, OpeningReadsAndShowsTheValues) {
 // A click anywhere in a row opens its "Value" cell; the committed text is written.
 TEST_F(EditorWindow, ClickOpensTheValueCellAndCommitWritesIt) {
   openFilled();
-  QTableWidgetItem* description = list()->item(3, 2);
-  const QPoint at = list()->visualItemRect(description).center();
-  QMouseEvent press(QEvent::MouseButtonPress, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(list()->viewport(), &press);
-  QCoreApplication::sendEvent(list()->viewport(), &release);
-  auto* editor = qobject_cast<QLineEdit*>(list()->indexWidget(list()->model()->index(3, 7)));
+  clickCell(3, 2);
+  QLineEdit* editor = valueEditor(3);
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->text(), QStringLiteral("500"));
-  editor->setText(QStringLiteral("12.7"));
+  type(editor, QStringLiteral("12.7"));
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(editor, &enter);
   runQueued();
@@ -177,6 +206,60 @@ TEST_F(EditorWindow, ClickOpensTheValueCellAndCommitWritesIt) {
   EXPECT_EQ(requests, (QStringList{"write 33 12", "read"}));
 }
 
+// A value typed into one row, then a quick tap on another (a touchpad tap:
+// press and release at once): the tap ends the first editor, which commits,
+// and opens the second; the commit's write then disables the list, which ends
+// the second editor too. Only the typed value is written: an untouched text
+// is no edit, and nothing typed into the second editor before the write
+// started replaces it.
+TEST_F(EditorWindow, TapOnAnotherRowWritesOnlyTheValueTyped) {
+  struct Case {
+    const char* typedIntoA;  // "": A's editor opened, left as it was
+    const char* typedIntoB;  // typed at once after the tap, before the commit is handled
+    bool written;
+  };
+  const Case cases[] = {{"48", "", true}, {"48", "9", true}, {"", "", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typedIntoA) + "/" + c.typedIntoB);
+    delete window.data();
+    window = make();
+    openFilled();
+    window->activateWindow();
+    ASSERT_TRUE(RunEventsUntil([&] { return window->isActiveWindow(); }, 1000));
+
+    clickCell(2, 2);  // row A, address 31, holds 50
+    QLineEdit* editor = valueEditor(2);
+    ASSERT_NE(editor, nullptr);
+    if (*c.typedIntoA) type(editor, QString::fromLatin1(c.typedIntoA));
+    bool tapped = false;
+    QTimer::singleShot(0, [&] {
+      clickCell(3, 2);  // row B, address 33, holds 500
+      if (QLineEdit* b = valueEditor(3); b && *c.typedIntoB) type(b, QString::fromLatin1(c.typedIntoB));
+      tapped = true;
+    });
+    ASSERT_TRUE(RunEventsUntil([&] { return tapped; }, 1000));
+    QCoreApplication::processEvents();
+    runQueued();
+
+    for (int col : {2, 7, 8}) EXPECT_FALSE(bold(3, col)) << col;
+    EXPECT_EQ(cell(3, 7), QStringLiteral("500"));
+    if (!c.written) {
+      EXPECT_TRUE(requests.isEmpty());
+      EXPECT_TRUE(list()->isEnabled());
+      EXPECT_FALSE(bold(2, 7));
+      EXPECT_EQ(cell(2, 7), QStringLiteral("50"));
+      continue;
+    }
+    EXPECT_EQ(requests, QStringList{"write 31 48"});
+    EXPECT_FALSE(list()->isEnabled());
+    for (int col : {2, 7, 8}) EXPECT_TRUE(bold(2, col)) << col;
+    // Unacknowledged, the typed value is queued again; row A keeps it until the read-back.
+    window->Timer1()->fire();
+    EXPECT_EQ(requests, (QStringList{"write 31 48", "write 31 48"}));
+    EXPECT_EQ(cell(2, 7), QStringLiteral("48"));
+  }
+}
+
 TEST_F(EditorWindow, CommittedTextsThatAreWrittenAndThatAreNot) {
   struct Case {
     const char* typed;
@@ -187,6 +270,7 @@ TEST_F(EditorWindow, CommittedTextsThatAreWrittenAndThatAreNot) {
       {"&h20", "write 30 32", nullptr},
       {"12.7", "write 30 12", nullptr},
       {"abc", nullptr, "Not a number: nothing was written."},
+      {"1,000", nullptr, "Not a number: nothing was written."},
       {"", nullptr, "Not a number: nothing was written."},
       {"65536", nullptr, "Out of range (0 to 65535): nothing was written."},
       {"-1", nullptr, "Out of range (0 to 65535): nothing was written."},
@@ -241,4 +325,34 @@ TEST_F(EditorWindow, ClosingStopsTheTimerAndTheNextOpeningReadsAfresh) {
   window->Timer1()->fire();
   EXPECT_TRUE(list()->isEnabled());
   EXPECT_EQ(cell(0, 7), QStringLiteral("0"));
+}
+
+// The descriptions, also bold while their row is written, and the headings
+// show whole in their columns, whatever the faces and the size of the
+// user-interface font.
+TEST_F(EditorWindow, DescriptionsAndHeadingsShowWhole) {
+  delete window.data();
+  for (int pointSize : {0, 13}) {
+    SCOPED_TRACE(pointSize ? "a larger desktop font" : "the system's font");
+    std::optional<LargerAppFont> larger;
+    if (pointSize) larger.emplace(pointSize);
+    window = make();
+    openFilled();
+    QTableWidget* l = list();
+    QFont bold = l->font();
+    bold.setBold(true);
+    const int room = CellTextRoom(l, l->columnWidth(kColDescription));
+    for (int r = 0; r < l->rowCount(); ++r) {
+      for (const QFont& font : {l->font(), bold})
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(cell(r, kColDescription)), room)
+            << cell(r, kColDescription).toStdString() << (font.bold() ? " (bold)" : "");
+    }
+    const QHeaderView* header = l->horizontalHeader();
+    for (int c : {kColDescription, kColValue, kColRealValue}) {
+      EXPECT_LE(QFontMetrics(header->font()).horizontalAdvance(l->horizontalHeaderItem(c)->text()),
+                HeadingTextRoom(l, l->columnWidth(c)))
+          << l->horizontalHeaderItem(c)->text().toStdString();
+    }
+    delete window.data();
+  }
 }

@@ -1,6 +1,7 @@
 // The main window as built: window settings, the 42 controls with their
-// places, texts and states, the timers, the alarm rectangles' first fills and
-// the keyboard behaviour of the default button and the delay field.
+// places, texts and states, the timers, the alarm rectangles' first fills,
+// the keyboard behaviour of the default button and the delay field, and
+// fixed texts that show whole whatever the machine's fonts.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,13 +12,22 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <optional>
 
 #include "model/app_texts.h"
 #include "main_window/version_label.h"
+#include "main_window/window_preferences_instance.h"
+#include "alarms_log/window_preferences.h"
+#include "platform/fitting_font.h"
+#include "support/frames.h"
 #include "main_window_fixture.h"
+#include "support/larger_app_font.h"
 
 namespace {
 
@@ -34,6 +44,26 @@ QString textOf(const QWidget* w) {
 void expectFixedPitchRequest(const QFont& font) {
   EXPECT_TRUE(font.families().contains(QStringLiteral("monospace"))) << font.families().join(',').toStdString();
   EXPECT_EQ(font.styleHint(), QFont::TypeWriter);
+}
+
+// A fixed text is whole when its advance, in the font the control was given,
+// fits the room the control leaves for it.
+void expectFits(const QWidget* control, const QFont& font, const QString& text, int room) {
+  EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), room)
+      << control->objectName().toStdString() << ": \"" << text.toStdString() << "\" in "
+      << font.toString().toStdString();
+}
+
+// How much of a name label shows: up to the first value label laid over it
+// (in content coordinates: some lie on a rectangle, some on the page).
+int visibleWidth(const QWidget* content, const QLabel* name, const QList<QLabel*>& values) {
+  const QRect rect(name->mapTo(content, QPoint(0, 0)), name->size());
+  int visible = name->contentsRect().width();
+  for (const QLabel* value : values) {
+    const QRect over(value->mapTo(content, QPoint(0, 0)), value->size());
+    if (over.intersects(rect) && over.left() > rect.left()) visible = std::min(visible, over.left() - rect.left());
+  }
+  return visible;
 }
 
 }  // namespace
@@ -172,6 +202,87 @@ TEST_F(MainWindowLayout, AppearanceOfLabelsAndTextArea) {
   EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_TRUE(area->tabChangesFocus());
+}
+
+// The name labels lose their right part to the opaque value labels, and the
+// common Linux sans faces are wider than the ones the layout was drawn for:
+// whatever faces the machine has, every fixed text shows whole, in each
+// caption the program puts on a control.
+TEST_F(MainWindowLayout, EveryFixedTextShowsWholeInTheFontItWasGiven) {
+  window->show();
+  QWidget* content = window->centralWidget();
+  const QRegularExpression valueNames(QStringLiteral("^LabelValue_"));
+  const QRegularExpression nameNames(QStringLiteral("^LabelName_"));
+  const QList<QLabel*> values = window->findChildren<QLabel*>(valueNames);
+  const QList<QLabel*> names = window->findChildren<QLabel*>(nameNames);
+  ASSERT_EQ(names.size(), 9);
+  ASSERT_EQ(values.size(), 9);
+
+  auto expectAllFit = [&] {
+    for (const QLabel* name : names)
+      expectFits(name, name->font(), name->text(), visibleWidth(content, name, values));
+    for (const QPushButton* button : {window->ReleaseButton(), window->PompeButton(), window->ConnectButton()})
+      expectFits(button, button->font(), button->text(), ButtonTextRoom(button));
+    for (const QLabel* label : {window->Label1(), window->Label2()})
+      expectFits(label, label->font(), label->text(), label->contentsRect().width());
+    expectFits(window->CheckBoxLog(), window->CheckBoxLog()->font(), window->CheckBoxLog()->text(),
+               CheckBoxTextRoom(window->CheckBoxLog()));
+    const QLabel* version = window->Label_Version();
+    for (const QString& line : version->text().split(QLatin1Char('\n')))
+      expectFits(version, version->font(), line, version->contentsRect().width());
+  };
+  {
+    SCOPED_TRACE("as built");
+    expectAllFit();
+  }
+  {
+    SCOPED_TRACE("pitch unit feathering: FEATHER and STOP");
+    receive(frames::hpuFrame(250, 0x00, 0xF0, 0));
+    ASSERT_EQ(window->ReleaseButton()->text(), QStringLiteral("STOP"));
+    expectAllFit();
+  }
+  {
+    SCOPED_TRACE("pitch unit pumping: PUMP and RELEASE");
+    receive(frames::hpuFrame(250, 0xFF, 0x0F, 1));
+    ASSERT_EQ(window->ReleaseButton()->text(), QStringLiteral("RELEASE"));
+    expectAllFit();
+  }
+  {
+    SCOPED_TRACE("pointer over the port label: the driver link");
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(window->Label1(), &enter);
+    ASSERT_EQ(window->Label1()->text(), AppTexts::kDriverLink());
+    expectAllFit();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window->Label1(), &leave);
+  }
+  {
+    SCOPED_TRACE("connected: Disconnect");
+    devices->setCount(1);
+    window->PortListUpdater()->fire();
+    window->ConnectButton()->click();
+    ASSERT_EQ(window->ConnectButton()->text(), AppTexts::kUnconnectCaption());
+    expectAllFit();
+  }
+  // The value labels keep their fixed-pitch face at its own width.
+  for (const QLabel* value : values) EXPECT_EQ(value->font().stretch(), int(QFont::Unstretched));
+}
+
+// Opened from the main window's Edit menu, also on a desktop whose
+// user-interface font is larger than the one the layout was drawn for.
+TEST_F(MainWindowLayout, PreferencesWindowShowsItsFixedTextsWhole) {
+  for (int pointSize : {0, 13}) {
+    SCOPED_TRACE(pointSize ? "a larger desktop font" : "the system's font");
+    std::optional<LargerAppFont> larger;
+    if (pointSize) larger.emplace(pointSize);
+    QPointer<WindowPreferences> preferences = WindowPreferencesInstance();
+    preferences->show();
+    for (const QPushButton* button : {preferences->PushButton1(), preferences->PushButton2()})
+      expectFits(button, button->font(), button->text(), ButtonTextRoom(button));
+    const QLabel* label = preferences->Label1();
+    expectFits(label, label->font(), label->text(), label->contentsRect().width());
+    delete preferences.data();
+  }
 }
 
 TEST_F(MainWindowLayout, TimersStartWithTheirPeriodsAndModes) {
