@@ -11,11 +11,11 @@ void AlarmBlink::TimerAlarm_Action() {
   view_.setAlarmFill(AlarmRect::RPM, kAlarmClearColor);
   view_.setAlarmFill(AlarmRect::InputVoltage, kAlarmClearColor);
   view_.setAlarmFill(AlarmRect::Temp, kAlarmClearColor);
-  alarm_->setRunMode(kTimerStopped);
+  alarm_->setRunMode(TimerRunMode::Stopped);
 }
 
 void AlarmBlink::TimerAlarmSound_Action() {
-  alarmSound_->setRunMode(kTimerRepeating);
+  alarmSound_->setRunMode(TimerRunMode::Repeating);
   alarmSound_->setPeriod(10000);
   // Without a readable sound file the timer goes on repeating silently.
   Sound* sound = soundSource_ ? soundSource_() : nullptr;

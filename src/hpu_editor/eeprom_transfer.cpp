@@ -15,41 +15,41 @@ void EepromTransfer::lowerFlags() {
 
 void EepromTransfer::startRead() {
   lowerFlags();
-  Statut_EEPROM_ = EepromState::EEPROM_READ_PENDING;
+  Statut_EEPROM_ = EepromState::ReadPending;
   Update_EEPROM_State_Machine();
-  timer1_.setRunMode(kTimerRepeating);
+  timer1_.setRunMode(TimerRunMode::Repeating);
 }
 
 void EepromTransfer::startWrite(int64_t address, int64_t value) {
   Id_ = address;
   Val_ = value;
   lowerFlags();
-  Statut_EEPROM_ = EepromState::EEPROM_WRITE_PENDING;
+  Statut_EEPROM_ = EepromState::WritePending;
   Update_EEPROM_State_Machine();
-  timer1_.setRunMode(kTimerRepeating);
+  timer1_.setRunMode(TimerRunMode::Repeating);
 }
 
 void EepromTransfer::Update_EEPROM_State_Machine() {
   ReponseEEPROM_HPU& box = link_.mailbox;
   switch (Statut_EEPROM_) {
-    case EepromState::EEPROM_IDLE:
+    case EepromState::Idle:
       box.reponseHPU = false;
       box.reponseecritureHPU = false;
       progressValue_ = 0;
-      timer1_.setRunMode(kTimerStopped);
+      timer1_.setRunMode(TimerRunMode::Stopped);
       break;
-    case EepromState::EEPROM_READ_PENDING:
+    case EepromState::ReadPending:
       if (box.reponseHPU) {
-        Statut_EEPROM_ = EepromState::EEPROM_IDLE;
+        Statut_EEPROM_ = EepromState::Idle;
         progressValue_ = 100;
       } else {
         link_.requests.lectureEEPROM_HPU();
         progressValue_ += 10;
       }
       break;
-    case EepromState::EEPROM_WRITE_PENDING:
+    case EepromState::WritePending:
       if (box.reponseecritureHPU) {
-        Statut_EEPROM_ = EepromState::EEPROM_READ_PENDING;
+        Statut_EEPROM_ = EepromState::ReadPending;
         // The read-back, too, waits for its own answer, not for a late answer
         // to a read sent before the write.
         box.reponseHPU = false;

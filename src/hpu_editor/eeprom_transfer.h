@@ -11,9 +11,9 @@
 #include "platform/timer.h"
 
 enum class EepromState : int64_t {
-  EEPROM_IDLE = 0,
-  EEPROM_READ_PENDING = 1,
-  EEPROM_WRITE_PENDING = 2,
+  Idle = 0,
+  ReadPending = 1,
+  WritePending = 2,
 };
 
 // The link's request builders: each builds its request in the request buffer
@@ -65,7 +65,7 @@ class EepromTransfer {
 
   EepromLink link_;
   Timer& timer1_;
-  EepromState Statut_EEPROM_ = EepromState::EEPROM_IDLE;
+  EepromState Statut_EEPROM_ = EepromState::Idle;
   int64_t progressValue_ = -1;
   int64_t Id_ = -1;
   int64_t Val_ = -1;

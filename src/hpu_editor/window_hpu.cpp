@@ -206,7 +206,7 @@ void WindowHPU::Event_Open() {
   transfer_.startRead();
 }
 
-void WindowHPU::Event_Close() { timer1_.setRunMode(kTimerStopped); }
+void WindowHPU::Event_Close() { timer1_.setRunMode(TimerRunMode::Stopped); }
 
 void WindowHPU::refreshWindow_HPU() {
   parameters_ = decodeLectEEPROMHPU(mailbox_.TrameBufferEEPROM);

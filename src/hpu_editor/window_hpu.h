@@ -58,7 +58,7 @@ class WindowHPU : public QDialog {
 
   ReponseEEPROM_HPU& mailbox_;
   MessageBox showMessage_;
-  Timer timer1_{1000, kTimerStopped};
+  Timer timer1_{1000, TimerRunMode::Stopped};
   EepromTransfer transfer_;
   LectEEPROMHPU parameters_;
   QStringList lastReadValues_;  // per row, the value text of the last answer shown

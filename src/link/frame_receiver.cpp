@@ -70,7 +70,7 @@ void FrameReceiver::searchHeader() {
     TrameRS485& t = s_.TrameBuffer;
     for (int i = 0; i < 4; ++i) t[i] = take();
     s_.TrameBufferSize = t[3] + 4;
-    s_.StatutRS485 = RS485_WAIT_BODY;
+    s_.StatutRS485 = RS485State::WaitBody;
   }
 }
 
@@ -92,9 +92,9 @@ void FrameReceiver::waitHeader() {
   t[3] = take();
   s_.TrameBufferSize = t[3] + 4;
   if (s_.TrameBufferSize <= kMaxTrameSize && s_.TrameBufferSize <= kTrameCapacity) {
-    s_.StatutRS485 = RS485_WAIT_BODY;
+    s_.StatutRS485 = RS485State::WaitBody;
   } else {
-    s_.StatutRS485 = RS485_SEARCH_HEADER;
+    s_.StatutRS485 = RS485State::SearchHeader;
     raw_.addLine(QStringLiteral(" junk4: ") + takeAll());
   }
 }
@@ -112,7 +112,7 @@ void FrameReceiver::waitBody() {
     }
     raw_.addLine(dump);
   }
-  s_.StatutRS485 = RS485_CHECK_FRAME;
+  s_.StatutRS485 = RS485State::CheckFrame;
 }
 
 FrameKind FrameReceiver::checkFrame() {
@@ -122,10 +122,10 @@ FrameKind FrameReceiver::checkFrame() {
     const int64_t received = n + 3 < kTrameCapacity ? t[n + 2] * 256 + t[n + 3] : 0;
     raw_.addLine(QStringLiteral("erreur CRC : ") + FormatMask(static_cast<double>(received), QStringLiteral("00")) +
                  QStringLiteral("au lieu de ") + FormatMask(static_cast<double>(s_.CRC_temp), QStringLiteral("00")));
-    s_.StatutRS485 = RS485_SEARCH_HEADER;
+    s_.StatutRS485 = RS485State::SearchHeader;
     return FrameKind::BadChecksum;
   }
-  s_.StatutRS485 = RS485_PREPARE_EMISSION;
+  s_.StatutRS485 = RS485State::PrepareEmission;
   static constexpr std::array<int, 3> kEEPROMAnswer = {kAddrBus, kAddrHPU, kFuncEEPROMRead};
   static constexpr std::array<int, 3> kWriteAck = {kAddrBus, kAddrHPU, kFuncEEPROMWriteAck};
   if (startsWith(t, kHeaderConverter, 4)) return FrameKind::Converter;

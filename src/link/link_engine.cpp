@@ -15,24 +15,24 @@ LinkEngine::LinkEngine(WindowMainState& state, SerialConnection& serial, LinkVie
 
 // ---- Reception ----
 
-void LinkEngine::SerialConnection1_DataReceived() { timers_.reception->setRunMode(kTimerRepeating); }
+void LinkEngine::SerialConnection1_DataReceived() { timers_.reception->setRunMode(TimerRunMode::Repeating); }
 
 void LinkEngine::TimerReceptionRS485_Action() {
   Update_RS485_State_Machine();
-  if (serial_.bytesAvailable() <= 0) timers_.reception->setRunMode(kTimerStopped);
+  if (serial_.bytesAvailable() <= 0) timers_.reception->setRunMode(TimerRunMode::Stopped);
 }
 
 // One pass: each state's step runs when the pass reaches it in that state,
 // so a pass can go from a header to a checked frame when all its bytes are in.
 void LinkEngine::Update_RS485_State_Machine() {
   LinkState& L = s_.link;
-  if (L.StatutRS485 == RS485_SEARCH_HEADER) receiver_.searchHeader();
-  if (L.StatutRS485 == RS485_WAIT_HEADER) receiver_.waitHeader();
-  if (L.StatutRS485 == RS485_WAIT_BODY) receiver_.waitBody();
-  if (L.StatutRS485 == RS485_CHECK_FRAME) frameChecked(receiver_.checkFrame());
-  if (L.StatutRS485 == RS485_PREPARE_EMISSION) {
+  if (L.StatutRS485 == RS485State::SearchHeader) receiver_.searchHeader();
+  if (L.StatutRS485 == RS485State::WaitHeader) receiver_.waitHeader();
+  if (L.StatutRS485 == RS485State::WaitBody) receiver_.waitBody();
+  if (L.StatutRS485 == RS485State::CheckFrame) frameChecked(receiver_.checkFrame());
+  if (L.StatutRS485 == RS485State::PrepareEmission) {
     requests_.rebuildEmissionBytes();
-    L.StatutRS485 = RS485_WAIT_HEADER;
+    L.StatutRS485 = RS485State::WaitHeader;
   }
 }
 
@@ -85,20 +85,20 @@ void LinkEngine::checkAlarms() {
   const AlarmDecisions d = DecideAlarms(s_.converter, s_.alarms);
 
   view_.setAlarmFill(AlarmRect::RPM, d.rpm ? kAlarmColor : kAlarmClearColor);
-  if (d.rpm) timers_.alarm->setRunMode(kTimerOnce);
+  if (d.rpm) timers_.alarm->setRunMode(TimerRunMode::Once);
 
   view_.setAlarmFill(AlarmRect::InputVoltage, d.inputVoltage ? kAlarmColor : kAlarmClearColor);
   if (d.inputVoltage) {
-    timers_.alarm->setRunMode(kTimerOnce);
-    if (timers_.alarmSound->runMode() == kTimerStopped && s_.alarms.VolumeAlarmeHydro > 0)
-      timers_.alarmSound->setRunMode(kTimerOnce);
+    timers_.alarm->setRunMode(TimerRunMode::Once);
+    if (timers_.alarmSound->runMode() == TimerRunMode::Stopped && s_.alarms.VolumeAlarmeHydro > 0)
+      timers_.alarmSound->setRunMode(TimerRunMode::Once);
   } else {
-    timers_.alarmSound->setRunMode(kTimerStopped);
+    timers_.alarmSound->setRunMode(TimerRunMode::Stopped);
     timers_.alarmSound->setPeriod(15000);
   }
 
   view_.setAlarmFill(AlarmRect::Temp, d.temp ? kAlarmColor : kAlarmClearColor);
-  if (d.temp) timers_.alarm->setRunMode(kTimerOnce);
+  if (d.temp) timers_.alarm->setRunMode(TimerRunMode::Once);
 }
 
 void LinkEngine::refreshDataHPU() {

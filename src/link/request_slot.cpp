@@ -45,7 +45,7 @@ void RequestSlot::arm(const QString& delayText) {
   const std::optional<int64_t> delay = TextToWholeNumber(delayText);
   if (delay && *delay <= INT_MAX) timer_->setPeriod(static_cast<int>(std::max<int64_t>(*delay, 0)));
   timer_->reset();
-  timer_->setRunMode(kTimerRepeating);
+  timer_->setRunMode(TimerRunMode::Repeating);
 }
 
 void RequestSlot::TimerEmissionRS485_Action() {
@@ -56,5 +56,5 @@ void RequestSlot::TimerEmissionRS485_Action() {
     raw_.addLine(QStringLiteral(" j'emets une trame  "));
     e_.emissionRequest = false;
   }
-  timer_->setRunMode(kTimerStopped);
+  timer_->setRunMode(TimerRunMode::Stopped);
 }

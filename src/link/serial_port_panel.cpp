@@ -99,7 +99,7 @@ void SerialPortPanel::connectPort() {
   view_.setConnectCaption(AppTexts::kUnconnectCaption());
   view_.setPortListEnabled(false);
   view_.setLogCheckBoxEnabled(true);
-  if (portListUpdater_) portListUpdater_->setRunMode(kTimerStopped);
+  if (portListUpdater_) portListUpdater_->setRunMode(TimerRunMode::Stopped);
   // HPUMenu is left as it is.
   view_.setHPUEEPROMEnabled(true);
 }
@@ -109,7 +109,7 @@ void SerialPortPanel::disconnectPort() {
   view_.setConnectCaption(AppTexts::kConnectCaption());
   view_.setLogCheckBoxEnabled(false);
   view_.setPortListEnabled(true);
-  if (portListUpdater_) portListUpdater_->setRunMode(kTimerRepeating);
+  if (portListUpdater_) portListUpdater_->setRunMode(TimerRunMode::Repeating);
   view_.setHPUMenuEnabled(false);
   view_.setHPUEEPROMEnabled(false);
 }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "link/serial_port_view.h"
+#include "link/port_view.h"
 #include "model/window_main_state.h"
 #include "platform/registry.h"
 #include "platform/serial_connection.h"

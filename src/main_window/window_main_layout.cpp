@@ -19,8 +19,8 @@
 #include "link/hpu_decoding.h"
 #include "model/app_texts.h"
 #include "main_window/main_menu_bar.h"
-#include "main_window/page_placement.h"
-#include "main_window/paint_canvas.h"
+#include "main_window/widgets/page_placement.h"
+#include "main_window/widgets/paint_canvas.h"
 #include "main_window/window_main.h"
 #include "platform/fitting_font.h"
 
@@ -372,7 +372,7 @@ void WindowMain::_CreateControls0() {
   logo->onPaint = [this, logo](QPainter& g) { CanvasLogo_Paint(logo, g); };
 
   // 30. PortListUpdater.
-  c_.PortListUpdater = createTimer("PortListUpdater", 500, kTimerRepeating);
+  c_.PortListUpdater = createTimer("PortListUpdater", 500, TimerRunMode::Repeating);
   c_.PortListUpdater->setAction([this] { PortListUpdater_Action(); });
 }
 
@@ -415,13 +415,13 @@ void WindowMain::_CreateControls1() {
   log->setEnabled(false);
 
   // 35-38. Timers.
-  c_.TimerLog = createTimer("TimerLog", 500, kTimerRepeating);
+  c_.TimerLog = createTimer("TimerLog", 500, TimerRunMode::Repeating);
   c_.TimerLog->setAction([this] { TimerLog_Action(); });
-  c_.TimerEmissionRS485 = createTimer("TimerEmissionRS485", 10, kTimerStopped);
+  c_.TimerEmissionRS485 = createTimer("TimerEmissionRS485", 10, TimerRunMode::Stopped);
   c_.TimerEmissionRS485->setAction([this] { TimerEmissionRS485_Action(); });
-  c_.TimerResetError = createTimer("TimerResetError", 5000, kTimerRepeating);
+  c_.TimerResetError = createTimer("TimerResetError", 5000, TimerRunMode::Repeating);
   c_.TimerResetError->setAction([this] { TimerResetError_Action(); });
-  c_.TimerAlarm = createTimer("TimerAlarm", 200, kTimerOnce);
+  c_.TimerAlarm = createTimer("TimerAlarm", 200, TimerRunMode::Once);
   c_.TimerAlarm->setAction([this] { TimerAlarm_Action(); });
 
   // 39. Label_Version: two centred lines.
@@ -438,9 +438,9 @@ void WindowMain::_CreateControls1() {
   serial_->onError = [this](const QString& error) { SerialConnection1_Error(error); };
 
   // 41-42. Reception and alarm sound timers.
-  c_.TimerReceptionRS485 = createTimer("TimerReceptionRS485", 10, kTimerStopped);
+  c_.TimerReceptionRS485 = createTimer("TimerReceptionRS485", 10, TimerRunMode::Stopped);
   c_.TimerReceptionRS485->setAction([this] { TimerReceptionRS485_Action(); });
-  c_.TimerAlarmSound = createTimer("TimerAlarmSound", 15000, kTimerStopped);
+  c_.TimerAlarmSound = createTimer("TimerAlarmSound", 15000, TimerRunMode::Stopped);
   c_.TimerAlarmSound->setAction([this] { TimerAlarmSound_Action(); });
 }
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "main_window/logo_paint.h"
-#include "main_window/pitch_gauge_paint.h"
-#include "main_window/version_label.h"
+#include "main_window/widgets/logo_paint.h"
+#include "main_window/widgets/pitch_gauge_paint.h"
+#include "main_window/widgets/version_label.h"
 #include "main_window/window_main.h"
 #include "model/version_data.h"
 #include "platform/shipped_files.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "link/link_view.h"
-#include "link/serial_port_view.h"
-#include "main_window/raw_stream_display.h"
+#include "link/port_view.h"
+#include "main_window/widgets/raw_stream_display.h"
 #include "main_window/window_main_controls.h"
 
 class QAction;

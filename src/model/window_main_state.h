@@ -12,15 +12,10 @@
 
 // Receive states, with the values the receiver is known by.
 enum class RS485State : int64_t { SearchHeader = 0, WaitHeader = 1, WaitBody = 2, CheckFrame = 3, PrepareEmission = 5 };
-constexpr RS485State RS485_SEARCH_HEADER = RS485State::SearchHeader;
-constexpr RS485State RS485_WAIT_HEADER = RS485State::WaitHeader;
-constexpr RS485State RS485_WAIT_BODY = RS485State::WaitBody;
-constexpr RS485State RS485_CHECK_FRAME = RS485State::CheckFrame;
-constexpr RS485State RS485_PREPARE_EMISSION = RS485State::PrepareEmission;
 
 // The receiver's own state.
 struct LinkState {
-  RS485State StatutRS485 = RS485_SEARCH_HEADER;
+  RS485State StatutRS485 = RS485State::SearchHeader;
   int64_t TrameBufferSize = 0;  // N + 4 of the frame being received
   TrameRS485 TrameBuffer{};     // the frame being received
   int64_t CRC_temp = 0;         // checksum computed over the last tested frame

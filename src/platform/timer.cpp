@@ -8,7 +8,7 @@ Timer::Timer(int periodMs, TimerRunMode runMode, QObject* parent) : QObject(pare
 }
 
 void Timer::setRunMode(TimerRunMode mode) {
-  if (mode == runMode_ && (mode == kTimerStopped || timer_.isActive())) return;
+  if (mode == runMode_ && (mode == TimerRunMode::Stopped || timer_.isActive())) return;
   runMode_ = mode;
   apply();
 }
@@ -21,22 +21,22 @@ void Timer::setPeriod(int ms) {
 }
 
 void Timer::reset() {
-  if (runMode_ != kTimerStopped) apply();
+  if (runMode_ != TimerRunMode::Stopped) apply();
 }
 
 void Timer::fire() {
-  if (runMode_ == kTimerOnce) {
-    runMode_ = kTimerStopped;
+  if (runMode_ == TimerRunMode::Once) {
+    runMode_ = TimerRunMode::Stopped;
     timer_.stop();
   }
   if (action_) action_();
 }
 
 void Timer::apply() {
-  if (runMode_ == kTimerStopped) {
+  if (runMode_ == TimerRunMode::Stopped) {
     timer_.stop();
     return;
   }
-  timer_.setSingleShot(runMode_ == kTimerOnce);
+  timer_.setSingleShot(runMode_ == TimerRunMode::Once);
   timer_.start(period_);
 }

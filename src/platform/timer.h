@@ -8,14 +8,11 @@
 #include <functional>
 
 enum class TimerRunMode : int { Stopped = 0, Once = 1, Repeating = 2 };
-constexpr TimerRunMode kTimerStopped = TimerRunMode::Stopped;
-constexpr TimerRunMode kTimerOnce = TimerRunMode::Once;
-constexpr TimerRunMode kTimerRepeating = TimerRunMode::Repeating;
 
 class Timer : public QObject {
   Q_OBJECT
  public:
-  explicit Timer(int periodMs = 1000, TimerRunMode runMode = kTimerStopped, QObject* parent = nullptr);
+  explicit Timer(int periodMs = 1000, TimerRunMode runMode = TimerRunMode::Stopped, QObject* parent = nullptr);
 
   TimerRunMode runMode() const { return runMode_; }
   // Setting the mode a running timer already has leaves its count alone, so a
@@ -41,5 +38,5 @@ class Timer : public QObject {
   QTimer timer_;
   std::function<void()> action_;
   int period_ = 1000;
-  TimerRunMode runMode_ = kTimerStopped;
+  TimerRunMode runMode_ = TimerRunMode::Stopped;
 };

@@ -35,11 +35,11 @@ TEST_F(AlarmTimers, BlinkClearsAllThreeRectanglesAndStopsItsTimer) {
     palette.setColor(QPalette::Window, Qt::red);
     rect->setPalette(palette);
   }
-  window->TimerAlarm()->setRunMode(kTimerOnce);
+  window->TimerAlarm()->setRunMode(TimerRunMode::Once);
   window->TimerAlarm_Action();
   for (QFrame* rect : {window->Rect_AlertRPM(), window->Rect_AlertInputVoltage(), window->Rect_AlertTemp()})
     EXPECT_EQ(fill(rect).alpha(), 0) << rect->objectName().toStdString();
-  EXPECT_EQ(window->TimerAlarm()->runMode(), kTimerStopped);
+  EXPECT_EQ(window->TimerAlarm()->runMode(), TimerRunMode::Stopped);
 }
 
 TEST_F(AlarmTimers, SoundFirst15sAfterTheVoltageAlarmThenEvery10s) {
@@ -47,18 +47,18 @@ TEST_F(AlarmTimers, SoundFirst15sAfterTheVoltageAlarmThenEvery10s) {
   const QByteArray alarmed = frames::converterFrame(600, 240, 25, 300, 100, 120);
   receive(alarmed);
   Timer* timer = window->TimerAlarmSound();
-  EXPECT_EQ(timer->runMode(), kTimerOnce);
+  EXPECT_EQ(timer->runMode(), TimerRunMode::Once);
   EXPECT_EQ(timer->period(), 15000);
 
   timer->fire();
-  EXPECT_EQ(timer->runMode(), kTimerRepeating);
+  EXPECT_EQ(timer->runMode(), TimerRunMode::Repeating);
   EXPECT_EQ(timer->period(), 10000);
   ASSERT_EQ(sound.plays.size(), 1u);
   EXPECT_EQ(sound.plays[0], std::make_pair(0, 100));
 
   // Later alarmed frames leave it alone; a new volume applies at the next firing.
   receive(alarmed);
-  EXPECT_EQ(timer->runMode(), kTimerRepeating);
+  EXPECT_EQ(timer->runMode(), TimerRunMode::Repeating);
   window->state.alarms.VolumeAlarmeHydro = 37;
   timer->fire();
   ASSERT_EQ(sound.plays.size(), 2u);
@@ -67,20 +67,20 @@ TEST_F(AlarmTimers, SoundFirst15sAfterTheVoltageAlarmThenEvery10s) {
 
   // A frame without the alarm ends it.
   receive(frames::converterFrame(480, 240, 25, 300, 100, 120));
-  EXPECT_EQ(timer->runMode(), kTimerStopped);
+  EXPECT_EQ(timer->runMode(), TimerRunMode::Stopped);
   EXPECT_EQ(timer->period(), 15000);
 }
 
 TEST_F(AlarmTimers, WithoutASoundTheTimerStillRepeats) {
   soundPresent = false;
   Timer* timer = window->TimerAlarmSound();
-  timer->setRunMode(kTimerOnce);
+  timer->setRunMode(TimerRunMode::Once);
   timer->fire();
-  EXPECT_EQ(timer->runMode(), kTimerRepeating);
+  EXPECT_EQ(timer->runMode(), TimerRunMode::Repeating);
   EXPECT_EQ(timer->period(), 10000);
   EXPECT_TRUE(sound.plays.empty());
 
   window->setAlarmSoundSource(nullptr);
   timer->fire();
-  EXPECT_EQ(timer->runMode(), kTimerRepeating);
+  EXPECT_EQ(timer->runMode(), TimerRunMode::Repeating);
 }

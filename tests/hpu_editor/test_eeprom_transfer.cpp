@@ -43,7 +43,7 @@ class Transfer : public LinkTest {
     answer();
     ASSERT_TRUE(tick().answerArrived);
     tick();
-    ASSERT_EQ(timer1.runMode(), kTimerStopped);
+    ASSERT_EQ(timer1.runMode(), TimerRunMode::Stopped);
   }
 
   static constexpr const char* kRead = "12 11 4C 02 00 71";
@@ -65,10 +65,10 @@ class Transfer : public LinkTest {
 
 TEST_F(Transfer, UnansweredReadIsQueuedAgainOnEveryTick) {
   transfer.startRead();
-  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::EEPROM_READ_PENDING);
+  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::ReadPending);
   EXPECT_EQ(transfer.progressValue(), 9);
   EXPECT_EQ(pending(), kRead);
-  EXPECT_EQ(timer1.runMode(), kTimerRepeating);
+  EXPECT_EQ(timer1.runMode(), TimerRunMode::Repeating);
   EXPECT_EQ(timer1.period(), 1000);
 
   const int64_t bars[] = {19, 29, 39, 49, 59, 69, 79, 89, 99, 100, 100, 100};
@@ -82,7 +82,7 @@ TEST_F(Transfer, UnansweredReadIsQueuedAgainOnEveryTick) {
     EXPECT_EQ(reads, ++expectedReads);
     EXPECT_EQ(pending(), kRead);
     EXPECT_EQ(timer1.period(), 500);
-    EXPECT_EQ(timer1.runMode(), kTimerRepeating);
+    EXPECT_EQ(timer1.runMode(), TimerRunMode::Repeating);
   }
 }
 
@@ -94,10 +94,10 @@ TEST_F(Transfer, ReadAnsweredBeforeTheFirstTick) {
   EepromTransfer::Tick t = tick();
   EXPECT_EQ(t.barValue, 100);
   EXPECT_TRUE(t.answerArrived);
-  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::EEPROM_IDLE);
+  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::Idle);
   EXPECT_EQ(reads, 1);
   EXPECT_EQ(pending(), "");
-  EXPECT_EQ(timer1.runMode(), kTimerRepeating);
+  EXPECT_EQ(timer1.runMode(), TimerRunMode::Repeating);
 
   // The idle step lowers both flags and stops the timer.
   t = tick();
@@ -105,7 +105,7 @@ TEST_F(Transfer, ReadAnsweredBeforeTheFirstTick) {
   EXPECT_FALSE(t.answerArrived);
   EXPECT_FALSE(state.eeprom.reponseHPU);
   EXPECT_FALSE(state.eeprom.reponseecritureHPU);
-  EXPECT_EQ(timer1.runMode(), kTimerStopped);
+  EXPECT_EQ(timer1.runMode(), TimerRunMode::Stopped);
   EXPECT_EQ(reads, 1);
 }
 
@@ -114,10 +114,10 @@ TEST_F(Transfer, WriteAcknowledgedBeforeItsFirstTick) {
   const int readsBefore = reads;
 
   transfer.startWrite(29, 800);
-  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::EEPROM_WRITE_PENDING);
+  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::WritePending);
   EXPECT_EQ(transfer.progressValue(), 10);
   EXPECT_EQ(pending(), "12 11 45 05 1D 03 20 00 AD");
-  EXPECT_EQ(timer1.runMode(), kTimerRepeating);
+  EXPECT_EQ(timer1.runMode(), TimerRunMode::Repeating);
   EXPECT_EQ(timer1.period(), 500);  // left by the earlier ticks
   slot();
   ack();
@@ -128,7 +128,7 @@ TEST_F(Transfer, WriteAcknowledgedBeforeItsFirstTick) {
   EXPECT_EQ(pending(), kRead);  // the read-back
   EXPECT_EQ(writes.size(), 1u);
   EXPECT_EQ(reads, readsBefore + 1);
-  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::EEPROM_READ_PENDING);
+  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::ReadPending);
 
   slot();
   answer();
@@ -137,7 +137,7 @@ TEST_F(Transfer, WriteAcknowledgedBeforeItsFirstTick) {
   EXPECT_TRUE(t.answerArrived);
   t = tick();
   EXPECT_EQ(t.barValue, 0);
-  EXPECT_EQ(timer1.runMode(), kTimerStopped);
+  EXPECT_EQ(timer1.runMode(), TimerRunMode::Stopped);
 }
 
 TEST_F(Transfer, UnacknowledgedWriteIsQueuedAgainOnEveryTick) {
@@ -171,7 +171,7 @@ TEST_F(Transfer, EarlierAcknowledgementDoesNotSkipTheWrite) {
   slot();
   tick();
   EXPECT_EQ(transfer.progressValue(), 120);  // counted on from the read's 100
-  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::EEPROM_WRITE_PENDING);
+  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::WritePending);
   EXPECT_EQ(pending(), "12 11 45 05 1E 02 BC 01 49");
   EXPECT_EQ(writes.back(), std::make_pair(int64_t{30}, int64_t{700}));
 }
@@ -185,7 +185,7 @@ TEST_F(Transfer, LateAnswerDoesNotEndTheNextRead) {
   EepromTransfer::Tick t = tick();
   EXPECT_EQ(t.barValue, 19);
   EXPECT_FALSE(t.answerArrived);
-  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::EEPROM_READ_PENDING);
+  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::ReadPending);
 
   slot();
   answer();
@@ -211,7 +211,7 @@ TEST_F(Transfer, ReadBackWaitsForItsOwnAnswer) {
   t = tick();
   EXPECT_EQ(t.barValue, 60);
   EXPECT_FALSE(t.answerArrived);
-  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::EEPROM_READ_PENDING);
+  EXPECT_EQ(transfer.Statut_EEPROM(), EepromState::ReadPending);
 
   slot();
   answer({{33, 510}});

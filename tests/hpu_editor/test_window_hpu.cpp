@@ -129,7 +129,7 @@ TEST_F(EditorWindow, WindowAndControlsAsLaidOut) {
   EXPECT_EQ(bar->maximum(), 100);
   EXPECT_EQ(bar->value(), 0);
   EXPECT_EQ(window->Timer1()->period(), 1000);
-  EXPECT_EQ(window->Timer1()->runMode(), kTimerStopped);
+  EXPECT_EQ(window->Timer1()->runMode(), TimerRunMode::Stopped);
 
   // Only three columns show, at 65, 10 and 25 percent of the list's width,
   // and resizing the window leaves the list and the bar as they are.
@@ -147,7 +147,7 @@ TEST_F(EditorWindow, WindowAndControlsAsLaidOut) {
 TEST_F(EditorWindow, OpeningReadsAndShowsTheValues) {
   window->show();
   EXPECT_EQ(requests, QStringList{"read"});
-  EXPECT_EQ(window->Timer1()->runMode(), kTimerRepeating);
+  EXPECT_EQ(window->Timer1()->runMode(), TimerRunMode::Repeating);
   EXPECT_EQ(window->ProgressBar1()->value(), 0);
   EXPECT_FALSE(list()->isEnabled());
 
@@ -166,7 +166,7 @@ TEST_F(EditorWindow, OpeningReadsAndShowsTheValues) {
 
   window->Timer1()->fire();
   EXPECT_EQ(window->ProgressBar1()->value(), 0);
-  EXPECT_EQ(window->Timer1()->runMode(), kTimerStopped);
+  EXPECT_EQ(window->Timer1()->runMode(), TimerRunMode::Stopped);
   EXPECT_EQ(requests, QStringList{"read"});
 }
 
@@ -188,8 +188,8 @@ TEST_F(EditorWindow, ClickOpensTheValueCellAndCommitWritesIt) {
   EXPECT_FALSE(bold(4, 7));
   EXPECT_EQ(cell(3, 7), QStringLiteral("12.7"));
   EXPECT_FALSE(list()->isEnabled());
-  EXPECT_EQ(window->transfer().Statut_EEPROM(), EepromState::EEPROM_WRITE_PENDING);
-  EXPECT_EQ(window->Timer1()->runMode(), kTimerRepeating);
+  EXPECT_EQ(window->transfer().Statut_EEPROM(), EepromState::WritePending);
+  EXPECT_EQ(window->Timer1()->runMode(), TimerRunMode::Repeating);
 
   // Acknowledged, read back: the row shows the unit's value, plain again.
   state.eeprom.reponseecritureHPU = true;
@@ -297,7 +297,7 @@ TEST_F(EditorWindow, CommittedTextsThatAreWrittenAndThatAreNot) {
     EXPECT_FALSE(bold(1, 2));
     EXPECT_FALSE(bold(1, 7));
     EXPECT_TRUE(list()->isEnabled());
-    EXPECT_EQ(window->transfer().Statut_EEPROM(), EepromState::EEPROM_IDLE);
+    EXPECT_EQ(window->transfer().Statut_EEPROM(), EepromState::Idle);
   }
 }
 
@@ -306,7 +306,7 @@ TEST_F(EditorWindow, CommittedTextsThatAreWrittenAndThatAreNot) {
 TEST_F(EditorWindow, ClosingStopsTheTimerAndTheNextOpeningReadsAfresh) {
   window->show();
   window->close();
-  EXPECT_EQ(window->Timer1()->runMode(), kTimerStopped);
+  EXPECT_EQ(window->Timer1()->runMode(), TimerRunMode::Stopped);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
   ASSERT_EQ(requests, QStringList{"read"});

@@ -32,7 +32,7 @@ class LinkTest : public ::testing::Test {
   // Brings the receiver in step with the stream: one good frame from state 0.
   void synchronise() {
     feedAndPass(frames::hpuFrame(100, 0x00, 0x00, 0x01));
-    ASSERT_EQ(state.link.StatutRS485, RS485_WAIT_HEADER);
+    ASSERT_EQ(state.link.StatutRS485, RS485State::WaitHeader);
   }
 
   // The raw-stream lines, newest first.

@@ -164,7 +164,7 @@ TEST_F(Decoding, ButtonCaptions) {
 TEST_F(Decoding, SilentConverter) {
   load(frames::converterFrame(600, 240, 100, 305, 100, 120));  // U_in 60 V: sound alarm
   engine.refreshDataConverter();
-  ASSERT_EQ(alarmSound.runMode(), kTimerOnce);
+  ASSERT_EQ(alarmSound.runMode(), TimerRunMode::Once);
   const ConverterTexts shown = view.converterTexts;
   const auto fills = view.fills;
 
@@ -177,7 +177,7 @@ TEST_F(Decoding, SilentConverter) {
     EXPECT_FALSE(view.converterVisible);
     EXPECT_EQ(view.converterTexts, shown);
     EXPECT_EQ(view.fills, fills);
-    EXPECT_EQ(alarmSound.runMode(), kTimerOnce);
+    EXPECT_EQ(alarmSound.runMode(), TimerRunMode::Once);
   }
 }
 
@@ -199,7 +199,7 @@ class Alarms : public LinkTest {};
 
 TEST_F(Alarms, ThresholdsAreStrict) {
   constexpr uint32_t R = kAlarmColor, C = kAlarmClearColor;
-  constexpr TimerRunMode S = kTimerStopped, O = kTimerOnce, P = kTimerRepeating;
+  constexpr TimerRunMode S = TimerRunMode::Stopped, O = TimerRunMode::Once, P = TimerRunMode::Repeating;
   struct Case {
     const char* name;
     int64_t rpm1, rpm2;
@@ -233,7 +233,7 @@ TEST_F(Alarms, ThresholdsAreStrict) {
     state.converter.TempCV = c.temp;
     state.alarms.VolumeAlarmeHydro = c.volume;
     view.fills.clear();
-    alarm.setRunMode(kTimerStopped);
+    alarm.setRunMode(TimerRunMode::Stopped);
     alarmSound.setRunMode(c.soundBefore);
     alarmSound.setPeriod(777);
 

@@ -132,16 +132,16 @@ TEST_P(RandomStream, StaysInStepWithGoodFrames) {
 
     const RS485State status = state.link.StatutRS485;
     const int64_t consumed = fed - serial.bytesAvailable();
-    ASSERT_TRUE(status == RS485_SEARCH_HEADER || status == RS485_WAIT_HEADER || status == RS485_WAIT_BODY)
+    ASSERT_TRUE(status == RS485State::SearchHeader || status == RS485State::WaitHeader || status == RS485State::WaitBody)
         << static_cast<int64_t>(status);
-    if (status == RS485_WAIT_BODY) {
+    if (status == RS485State::WaitBody) {
       ASSERT_GE(state.link.TrameBufferSize, 4);
       ASSERT_LE(state.link.TrameBufferSize, kTrameCapacity);
     }
-    ASSERT_EQ(reception.runMode() == kTimerStopped, serial.bytesAvailable() == 0);
+    ASSERT_EQ(reception.runMode() == TimerRunMode::Stopped, serial.bytesAvailable() == 0);
 
     const int dConv = view.converterShows - convShows, dHPU = view.hpuShows - hpuShows;
-    const bool accepted = status == RS485_WAIT_HEADER && (statusBefore != RS485_WAIT_HEADER || consumed != consumedBefore);
+    const bool accepted = status == RS485State::WaitHeader && (statusBefore != RS485State::WaitHeader || consumed != consumedBefore);
     const int dispatches = dConv + dHPU + state.eeprom.reponseHPU + state.eeprom.reponseecritureHPU;
     ASSERT_LE(dispatches, accepted ? 1 : 0);
     if (!accepted) return;
@@ -168,8 +168,8 @@ TEST_P(RandomStream, StaysInStepWithGoodFrames) {
     const int chunk = std::min<int64_t>(sb.uniform(1, 48), stream.size() - fed);
     serial.feed(stream.mid(fed, chunk));
     fed += chunk;
-    ASSERT_EQ(reception.runMode(), kTimerRepeating);
-    for (int ticks = sb.uniform(0, 2); ticks > 0 && reception.runMode() != kTimerStopped; --ticks) {
+    ASSERT_EQ(reception.runMode(), TimerRunMode::Repeating);
+    for (int ticks = sb.uniform(0, 2); ticks > 0 && reception.runMode() != TimerRunMode::Stopped; --ticks) {
       pass();
       if (HasFatalFailure()) return;
     }
@@ -178,13 +178,13 @@ TEST_P(RandomStream, StaysInStepWithGoodFrames) {
       pass();
       if (HasFatalFailure()) return;
     }
-    if (emission.runMode() != kTimerStopped && sb.chance(20)) {
+    if (emission.runMode() != TimerRunMode::Stopped && sb.chance(20)) {
       if (sb.chance(10)) engine.PompeButton_Action();
       emission.fire();
-      ASSERT_EQ(emission.runMode(), kTimerStopped);
+      ASSERT_EQ(emission.runMode(), TimerRunMode::Stopped);
     }
   }
-  for (int guard = 0; reception.runMode() != kTimerStopped && guard < 1000; ++guard) {
+  for (int guard = 0; reception.runMode() != TimerRunMode::Stopped && guard < 1000; ++guard) {
     pass();
     if (HasFatalFailure()) return;
   }

@@ -39,7 +39,7 @@ TEST_F(Receiver, FourWaitingBytesAreNotTakenUntilAFifth) {
 
     feedAndPass(f.mid(4));
     EXPECT_EQ(view.converterShows, shows + 1);
-    EXPECT_EQ(state.link.StatutRS485, RS485_WAIT_HEADER);
+    EXPECT_EQ(state.link.StatutRS485, RS485State::WaitHeader);
     EXPECT_EQ(serial.bytesAvailable(), 0);
   }
 }
@@ -48,25 +48,25 @@ TEST_F(Receiver, SearchDiscardsWhatIsNoHeader) {
   // A header start that has not fully arrived is discarded with the rest.
   feedAndPass(hex("55 66 77 00 01"));
   EXPECT_EQ(lines(), QStringList{" junk1:  55 66 77 00 01"});
-  EXPECT_EQ(state.link.StatutRS485, RS485_SEARCH_HEADER);
+  EXPECT_EQ(state.link.StatutRS485, RS485State::SearchHeader);
   EXPECT_EQ(serial.bytesAvailable(), 0);
 
   // Bytes in front of a header go on their own line; the header waits for the next pass.
   feedAndPass(hex("7F") + someHPU());
   EXPECT_EQ(lines().first(), " junk2:  7F");
-  EXPECT_EQ(state.link.StatutRS485, RS485_SEARCH_HEADER);
+  EXPECT_EQ(state.link.StatutRS485, RS485State::SearchHeader);
   EXPECT_EQ(serial.bytesAvailable(), 11);
   EXPECT_EQ(view.hpuShows, 0);
   engine.Update_RS485_State_Machine();
   EXPECT_EQ(view.hpuShows, 1);
-  EXPECT_EQ(state.link.StatutRS485, RS485_WAIT_HEADER);
+  EXPECT_EQ(state.link.StatutRS485, RS485State::WaitHeader);
   EXPECT_EQ(lines().size(), 2);
 }
 
 TEST_F(Receiver, NearerHeaderIsTakenFirstOneFramePerPass) {
   for (bool hpuFirst : {true, false}) {
     SCOPED_TRACE(hpuFirst ? "pitch unit first" : "converter first");
-    state.link.StatutRS485 = RS485_SEARCH_HEADER;
+    state.link.StatutRS485 = RS485State::SearchHeader;
     const int conv = view.converterShows, hpu = view.hpuShows;
     feedAndPass(hex("33 44") + (hpuFirst ? someHPU() + someConverter() : someConverter() + someHPU()));
     engine.Update_RS485_State_Machine();  // the junk2 pass, then the first frame
@@ -101,7 +101,7 @@ TEST_F(Receiver, OneSpuriousByteBeforeAFrameIsDropped) {
     const QByteArray f = someConverter();
     feedAndPass(hex(c.prefix) + f);
     EXPECT_EQ(view.converterShows, shows + 1);
-    EXPECT_EQ(state.link.StatutRS485, RS485_WAIT_HEADER);
+    EXPECT_EQ(state.link.StatutRS485, RS485State::WaitHeader);
     if (c.line) {
       // Dump on top, the spurious-byte line below it.
       EXPECT_EQ(newLines(), (QStringList{toHex(f) + " ", c.line}));
@@ -117,7 +117,7 @@ TEST_F(Receiver, OnlyOneSpuriousByteIsDropped) {
   feedAndPass(hex("00 00") + zeroConverter());
   // The frame read is 00 00 01 10 ... : 20 bytes with a bad checksum.
   EXPECT_EQ(view.converterShows, 0);
-  EXPECT_EQ(state.link.StatutRS485, RS485_SEARCH_HEADER);
+  EXPECT_EQ(state.link.StatutRS485, RS485State::SearchHeader);
   EXPECT_EQ(lines(), QStringList{"erreur CRC : 00au lieu de 33"});
   EXPECT_EQ(serial.bytesAvailable(), 1);
 }
@@ -128,7 +128,7 @@ TEST_F(Receiver, OversizedLengthLosesStep) {
     synchronise();
     markLines();
     feedAndPass(hex(QString("00 01 10 %1 AA BB CC DD").arg(length)));
-    EXPECT_EQ(state.link.StatutRS485, RS485_SEARCH_HEADER);
+    EXPECT_EQ(state.link.StatutRS485, RS485State::SearchHeader);
     EXPECT_EQ(newLines(), QStringList{" junk4:  AA BB CC DD"});
     EXPECT_EQ(serial.bytesAvailable(), 0);
   }
@@ -142,7 +142,7 @@ TEST_F(Receiver, LongestFrameThatFitsIsRead) {
   ASSERT_EQ(f.size(), 41);
   ASSERT_EQ(f[3], 0x25);
   feedAndPass(f + hex("AB CD EF"));
-  EXPECT_EQ(state.link.StatutRS485, RS485_WAIT_HEADER);
+  EXPECT_EQ(state.link.StatutRS485, RS485State::WaitHeader);
   EXPECT_EQ(state.link.TrameBufferSize, 41);
   EXPECT_EQ(state.link.TrameBuffer[40], static_cast<unsigned char>(f[40]));
   // Nothing beyond the frame was taken or written.
@@ -165,7 +165,7 @@ TEST_F(Receiver, EEPROMAnswerIsTakenWhateverItsLengthWhileInStep) {
     EXPECT_EQ(state.hpu.timeLastDataHPU, now);
     for (int i = 0; i < kTrameCapacity; ++i)
       EXPECT_EQ(state.eeprom.TrameBufferEEPROM[i], i < f.size() ? static_cast<unsigned char>(f[i]) : 0xEE) << i;
-    EXPECT_EQ(emission.runMode(), kTimerStopped);
+    EXPECT_EQ(emission.runMode(), TimerRunMode::Stopped);
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(Receiver, EEPROMAnswerIsJunkWhileSearching) {
   feedAndPass(f);
   EXPECT_FALSE(state.eeprom.reponseHPU);
   EXPECT_EQ(lines(), QStringList{" junk1: " + QString(" ") + toHex(f)});
-  EXPECT_EQ(state.link.StatutRS485, RS485_SEARCH_HEADER);
+  EXPECT_EQ(state.link.StatutRS485, RS485State::SearchHeader);
 }
 
 TEST_F(Receiver, WriteAcknowledgement) {
@@ -185,7 +185,7 @@ TEST_F(Receiver, WriteAcknowledgement) {
   EXPECT_FALSE(state.eeprom.reponseHPU);
   EXPECT_EQ(lines(), QStringList{"ecriture EEPROM pris en compte"});
   EXPECT_EQ(state.hpu.timeLastDataHPU, 4242);
-  EXPECT_EQ(state.link.StatutRS485, RS485_WAIT_HEADER);
+  EXPECT_EQ(state.link.StatutRS485, RS485State::WaitHeader);
 }
 
 TEST_F(Receiver, UnknownGoodFrameOnlyRebuildsTheOutgoingBytes) {
@@ -195,7 +195,7 @@ TEST_F(Receiver, UnknownGoodFrameOnlyRebuildsTheOutgoingBytes) {
   state.emission.strbufferEmission = "stale";
   now += 100;
   feedAndPass(hex("00 05 10 02 00 17"));
-  EXPECT_EQ(state.link.StatutRS485, RS485_WAIT_HEADER);
+  EXPECT_EQ(state.link.StatutRS485, RS485State::WaitHeader);
   EXPECT_EQ(toHex(state.emission.strbufferEmission), "12 11 48 02 00 6D");
   EXPECT_TRUE(state.emission.emissionRequest);
   EXPECT_EQ(view.hpuShows, 1);
@@ -203,7 +203,7 @@ TEST_F(Receiver, UnknownGoodFrameOnlyRebuildsTheOutgoingBytes) {
   EXPECT_EQ(state.hpu.timeLastDataHPU, hpuTime);
   EXPECT_FALSE(state.eeprom.reponseHPU);
   EXPECT_FALSE(state.eeprom.reponseecritureHPU);
-  EXPECT_EQ(emission.runMode(), kTimerStopped);
+  EXPECT_EQ(emission.runMode(), TimerRunMode::Stopped);
   EXPECT_TRUE(view.rawText.isEmpty());
 }
 
@@ -219,10 +219,10 @@ TEST_F(Receiver, BadChecksumLineAndResearch) {
   bad[19] = 0x22;
   feedAndPass(bad + someConverter());
   EXPECT_EQ(lines(), QStringList{"erreur CRC : 34au lieu de 33"});
-  EXPECT_EQ(state.link.StatutRS485, RS485_SEARCH_HEADER);
+  EXPECT_EQ(state.link.StatutRS485, RS485State::SearchHeader);
   EXPECT_EQ(view.converterShows, 0);
   EXPECT_EQ(state.converter.U_in, 7.5);
-  EXPECT_EQ(emission.runMode(), kTimerStopped);
+  EXPECT_EQ(emission.runMode(), TimerRunMode::Stopped);
 
   // The frame behind the bad one is found by the search.
   engine.Update_RS485_State_Machine();
@@ -253,10 +253,10 @@ TEST_F(Receiver, OnlyConverterFramesArmTheTransmitSlot) {
   feedAndPass(someHPU());
   feedAndPass(frames::eepromAnswer(parameterBlock()));
   feedAndPass(frames::writeAck());
-  EXPECT_EQ(emission.runMode(), kTimerStopped);
+  EXPECT_EQ(emission.runMode(), TimerRunMode::Stopped);
 
   feedAndPass(someConverter());
-  EXPECT_EQ(emission.runMode(), kTimerRepeating);
+  EXPECT_EQ(emission.runMode(), TimerRunMode::Repeating);
   EXPECT_EQ(emission.period(), 275);
 }
 
@@ -277,14 +277,14 @@ TEST_F(Receiver, TimeStampsAndPresence) {
 TEST_F(Receiver, ReceptionTimerRunsWhileBytesWait) {
   const QByteArray f = someConverter();
   serial.feed(f.left(12));
-  EXPECT_EQ(reception.runMode(), kTimerRepeating);
+  EXPECT_EQ(reception.runMode(), TimerRunMode::Repeating);
   EXPECT_EQ(serial.bytesAvailable(), 12);  // the event takes no byte
 
   reception.fire();
-  EXPECT_EQ(state.link.StatutRS485, RS485_WAIT_BODY);
-  EXPECT_EQ(reception.runMode(), kTimerRepeating);  // eight body bytes still wait
+  EXPECT_EQ(state.link.StatutRS485, RS485State::WaitBody);
+  EXPECT_EQ(reception.runMode(), TimerRunMode::Repeating);  // eight body bytes still wait
   reception.fire();
-  EXPECT_EQ(reception.runMode(), kTimerRepeating);
+  EXPECT_EQ(reception.runMode(), TimerRunMode::Repeating);
 
   // The rest of the frame arrives later (a reconnection leaves the receiver as it was).
   serial.close();
@@ -294,5 +294,5 @@ TEST_F(Receiver, ReceptionTimerRunsWhileBytesWait) {
   reception.fire();
   EXPECT_EQ(view.converterShows, 1);
   EXPECT_DOUBLE_EQ(state.converter.U_in, 12.3);
-  EXPECT_EQ(reception.runMode(), kTimerStopped);
+  EXPECT_EQ(reception.runMode(), TimerRunMode::Stopped);
 }

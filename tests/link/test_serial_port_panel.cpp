@@ -161,7 +161,7 @@ class SerialPortPanelTest : public ::testing::Test {
   }
 
   WindowMainState state;
-  Timer portListUpdater{500, kTimerRepeating};
+  Timer portListUpdater{500, TimerRunMode::Repeating};
   Log log{portListUpdater};
   LoggingSerial serial{log};
   FakeSerialDevices devices;
@@ -254,7 +254,7 @@ TEST_F(SerialPortPanelTest, OpenFailureShowsTheMessageAndChangesNothingElse) {
   EXPECT_TRUE(view.listEnabled);
   EXPECT_EQ(view.caption, QStringLiteral("Connect"));
   EXPECT_FALSE(view.logEnabled);
-  EXPECT_EQ(portListUpdater.runMode(), kTimerRepeating);
+  EXPECT_EQ(portListUpdater.runMode(), TimerRunMode::Repeating);
   EXPECT_TRUE(view.hpuMenuEnabled);
   EXPECT_TRUE(view.hpuEepromEnabled);
 }
@@ -272,9 +272,9 @@ TEST_F(SerialPortPanelTest, ARowWithoutADeviceCannotBeOpened) {
 
 TEST_F(SerialPortPanelTest, NoRefreshWhileConnected) {
   connectSecond();
-  EXPECT_EQ(portListUpdater.runMode(), kTimerStopped);
+  EXPECT_EQ(portListUpdater.runMode(), TimerRunMode::Stopped);
   panel.ConnectButton_Action();
-  EXPECT_EQ(portListUpdater.runMode(), kTimerRepeating);
+  EXPECT_EQ(portListUpdater.runMode(), TimerRunMode::Repeating);
   EXPECT_EQ(portListUpdater.period(), 500);
 }
 

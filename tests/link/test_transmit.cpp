@@ -15,14 +15,14 @@ class Transmit : public LinkTest {
 TEST_F(Transmit, PumpPressGoesOutInTheNextSlot) {
   engine.PompeButton_Action();
   converterFrame();
-  ASSERT_EQ(emission.runMode(), kTimerRepeating);
+  ASSERT_EQ(emission.runMode(), TimerRunMode::Repeating);
   EXPECT_TRUE(serial.written.isEmpty());
 
   emission.fire();
   EXPECT_EQ(toHex(serial.written), "12 11 48 02 00 6D");
   EXPECT_EQ(lines(), QStringList{" j'emets une trame  "});
   EXPECT_FALSE(state.emission.emissionRequest);
-  EXPECT_EQ(emission.runMode(), kTimerStopped);
+  EXPECT_EQ(emission.runMode(), TimerRunMode::Stopped);
 }
 
 TEST_F(Transmit, LastRequestWinsAndGoesOutOnce) {
@@ -59,14 +59,14 @@ TEST_F(Transmit, EmptySlotWritesNothing) {
   emission.fire();
   EXPECT_TRUE(serial.written.isEmpty());
   EXPECT_TRUE(view.rawText.isEmpty());
-  EXPECT_EQ(emission.runMode(), kTimerStopped);
+  EXPECT_EQ(emission.runMode(), TimerRunMode::Stopped);
 }
 
 TEST_F(Transmit, NoSlotWithoutConverterFrames) {
   engine.PompeButton_Action();
   for (int i = 0; i < 3; ++i) feedAndPass(frames::hpuFrame(100 + i, 0, 0, 1));
   EXPECT_EQ(view.hpuShows, 3);
-  EXPECT_EQ(emission.runMode(), kTimerStopped);
+  EXPECT_EQ(emission.runMode(), TimerRunMode::Stopped);
   EXPECT_TRUE(serial.written.isEmpty());
   EXPECT_TRUE(state.emission.emissionRequest);
 }
@@ -114,7 +114,7 @@ TEST_F(Transmit, DelayFieldTable) {
     view.delayText = c.text;
     converterFrame();
     EXPECT_EQ(emission.period(), c.period);
-    EXPECT_EQ(emission.runMode(), kTimerRepeating);
+    EXPECT_EQ(emission.runMode(), TimerRunMode::Repeating);
   }
 }
 

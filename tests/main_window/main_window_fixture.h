@@ -26,7 +26,7 @@ class MainWindowTest : public ::testing::Test {
   // Feeds bytes as the port would and runs the reception timer until it stops.
   void receive(const QByteArray& bytes) {
     serial->feed(bytes);
-    for (int i = 0; i < 100 && window->TimerReceptionRS485()->runMode() != kTimerStopped; ++i)
+    for (int i = 0; i < 100 && window->TimerReceptionRS485()->runMode() != TimerRunMode::Stopped; ++i)
       window->TimerReceptionRS485()->fire();
   }
 

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "main_window/logo_paint.h"
-#include "main_window/version_label.h"
+#include "main_window/widgets/logo_paint.h"
+#include "main_window/widgets/version_label.h"
 #include "model/version_data.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "main_window/version_label.h"
+#include "main_window/widgets/version_label.h"
 #include "main_window_fixture.h"
 #include "platform/resources_folder.h"
 #include "support/qt_print.h"

@@ -21,7 +21,7 @@
 #include <optional>
 
 #include "model/app_texts.h"
-#include "main_window/version_label.h"
+#include "main_window/widgets/version_label.h"
 #include "main_window/window_preferences_instance.h"
 #include "alarms_log/window_preferences.h"
 #include "platform/fitting_font.h"
@@ -293,13 +293,13 @@ TEST_F(MainWindowLayout, TimersStartWithTheirPeriodsAndModes) {
     TimerRunMode mode;
   };
   const Row rows[] = {
-      {window->PortListUpdater(), "PortListUpdater", 500, kTimerRepeating},
-      {window->TimerLog(), "TimerLog", 500, kTimerRepeating},
-      {window->TimerEmissionRS485(), "TimerEmissionRS485", 10, kTimerStopped},
-      {window->TimerResetError(), "TimerResetError", 5000, kTimerRepeating},
-      {window->TimerAlarm(), "TimerAlarm", 200, kTimerOnce},
-      {window->TimerReceptionRS485(), "TimerReceptionRS485", 10, kTimerStopped},
-      {window->TimerAlarmSound(), "TimerAlarmSound", 15000, kTimerStopped},
+      {window->PortListUpdater(), "PortListUpdater", 500, TimerRunMode::Repeating},
+      {window->TimerLog(), "TimerLog", 500, TimerRunMode::Repeating},
+      {window->TimerEmissionRS485(), "TimerEmissionRS485", 10, TimerRunMode::Stopped},
+      {window->TimerResetError(), "TimerResetError", 5000, TimerRunMode::Repeating},
+      {window->TimerAlarm(), "TimerAlarm", 200, TimerRunMode::Once},
+      {window->TimerReceptionRS485(), "TimerReceptionRS485", 10, TimerRunMode::Stopped},
+      {window->TimerAlarmSound(), "TimerAlarmSound", 15000, TimerRunMode::Stopped},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -321,7 +321,7 @@ TEST_F(MainWindowLayout, RectanglesShowTheirLayoutFillUntilTheFirstBlink) {
   window->TimerAlarm()->fire();
   for (QFrame* rect : {window->Rect_AlertInputVoltage(), window->Rect_AlertTemp(), window->Rect_AlertRPM()})
     EXPECT_EQ(fill(rect).alpha(), 0) << rect->objectName().toStdString();
-  EXPECT_EQ(window->TimerAlarm()->runMode(), kTimerStopped);
+  EXPECT_EQ(window->TimerAlarm()->runMode(), TimerRunMode::Stopped);
 }
 
 TEST_F(MainWindowLayout, EitherEnterKeyPressesTheConnectButtonOnlyWhileItIsEnabled) {

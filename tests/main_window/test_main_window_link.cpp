@@ -43,20 +43,20 @@ TEST_F(MainWindowLink, ConverterFrameShowsValuesAlarmsAndArmsTimers) {
   EXPECT_TRUE(isLit(window->Rect_AlertInputVoltage()));
   EXPECT_TRUE(isLit(window->Rect_AlertTemp()));
   EXPECT_TRUE(isClear(window->Rect_AlertRPM()));
-  EXPECT_EQ(window->TimerAlarm()->runMode(), kTimerOnce);
+  EXPECT_EQ(window->TimerAlarm()->runMode(), TimerRunMode::Once);
   EXPECT_EQ(window->TimerAlarm()->period(), 200);
-  EXPECT_EQ(window->TimerAlarmSound()->runMode(), kTimerOnce);
+  EXPECT_EQ(window->TimerAlarmSound()->runMode(), TimerRunMode::Once);
   EXPECT_EQ(window->TimerAlarmSound()->period(), 15000);
-  EXPECT_EQ(window->TimerEmissionRS485()->runMode(), kTimerRepeating);
+  EXPECT_EQ(window->TimerEmissionRS485()->runMode(), TimerRunMode::Repeating);
   EXPECT_EQ(window->TimerEmissionRS485()->period(), 150);
-  EXPECT_EQ(window->TimerReceptionRS485()->runMode(), kTimerStopped);
+  EXPECT_EQ(window->TimerReceptionRS485()->runMode(), TimerRunMode::Stopped);
 
   // The blink clears them; a frame without alarms stops the sound timer.
   window->TimerAlarm()->fire();
   EXPECT_TRUE(isClear(window->Rect_AlertInputVoltage()));
   EXPECT_TRUE(isClear(window->Rect_AlertTemp()));
   receive(frames::converterFrame(480, 240, 25, 300, 100, 120));
-  EXPECT_EQ(window->TimerAlarmSound()->runMode(), kTimerStopped);
+  EXPECT_EQ(window->TimerAlarmSound()->runMode(), TimerRunMode::Stopped);
   EXPECT_EQ(window->TimerAlarmSound()->period(), 15000);
   EXPECT_EQ(window->LabelValue_Uin()->text(), QStringLiteral("48.00"));
 
@@ -120,7 +120,7 @@ TEST_F(MainWindowLink, ButtonPressIsSentInTheSlotAfterAConverterFrame) {
     receive(frames::converterFrame(480, 240, 25, 300, 100, 120));
     window->TimerEmissionRS485()->fire();
     EXPECT_EQ(frames::toHex(serial->written), QString::fromLatin1(c.sent));
-    EXPECT_EQ(window->TimerEmissionRS485()->runMode(), kTimerStopped);
+    EXPECT_EQ(window->TimerEmissionRS485()->runMode(), TimerRunMode::Stopped);
     refreshRawStream();
     EXPECT_TRUE(window->TextArea1()->toPlainText().startsWith(QStringLiteral(" j'emets une trame  \n")));
   }

@@ -69,7 +69,7 @@ TEST_F(MainWindowPorts, ConnectAndDisconnectChangeTheControlsTogether) {
     EXPECT_EQ(window->ConnectButton()->text(), QStringLiteral("Disconnect"));
     EXPECT_TRUE(window->CheckBoxLog()->isEnabled());
     EXPECT_TRUE(window->CheckBoxLog()->isChecked());
-    EXPECT_EQ(window->PortListUpdater()->runMode(), kTimerStopped);
+    EXPECT_EQ(window->PortListUpdater()->runMode(), TimerRunMode::Stopped);
     EXPECT_TRUE(window->HPUEEPROM()->isEnabled());
     if (round == 1) {
       EXPECT_FALSE(hpuMenuFlag());
@@ -80,7 +80,7 @@ TEST_F(MainWindowPorts, ConnectAndDisconnectChangeTheControlsTogether) {
     EXPECT_FALSE(serial->isOpen());
     EXPECT_EQ(window->ConnectButton()->text(), QStringLiteral("Connect"));
     EXPECT_FALSE(window->CheckBoxLog()->isEnabled());
-    EXPECT_EQ(window->PortListUpdater()->runMode(), kTimerRepeating);
+    EXPECT_EQ(window->PortListUpdater()->runMode(), TimerRunMode::Repeating);
     EXPECT_FALSE(hpuMenuFlag());
     EXPECT_FALSE(window->HPUEEPROM()->isEnabled());
   }
@@ -137,7 +137,7 @@ TEST_F(MainWindowPorts, AFailedOpenLeavesTheWindowDisconnected) {
   EXPECT_FALSE(connected());
   EXPECT_EQ(window->ConnectButton()->text(), QStringLiteral("Connect"));
   EXPECT_FALSE(window->CheckBoxLog()->isEnabled());
-  EXPECT_EQ(window->PortListUpdater()->runMode(), kTimerRepeating);
+  EXPECT_EQ(window->PortListUpdater()->runMode(), TimerRunMode::Repeating);
 }
 
 TEST_F(MainWindowPorts, DriverLinkChangesOnlyWhileDisconnected) {

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "main_window/pitch_gauge_geometry.h"
-#include "main_window/pitch_gauge_paint.h"
+#include "main_window/widgets/pitch_gauge_geometry.h"
+#include "main_window/widgets/pitch_gauge_paint.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTabWidget>
 
 #include "link/raw_stream.h"
-#include "main_window/raw_stream_display.h"
+#include "main_window/widgets/raw_stream_display.h"
 #include "main_window_fixture.h"
 #include "support/frames.h"
 
@@ -101,7 +101,7 @@ TEST_F(RawStreamRefresh, ABurstShowsTheReceiversTextOnceRefreshed) {
 
   Timer* timer = refreshTimer(window);
   ASSERT_NE(timer, nullptr);
-  EXPECT_EQ(timer->runMode(), kTimerOnce);
+  EXPECT_EQ(timer->runMode(), TimerRunMode::Once);
   EXPECT_NE(window->TextArea1()->toPlainText(), expected);  // not yet: coalesced
   timer->fire();
   EXPECT_EQ(window->TextArea1()->toPlainText(), expected);
@@ -112,7 +112,7 @@ TEST_F(RawStreamRefresh, ABurstShowsTheReceiversTextOnceRefreshed) {
   const QByteArray frame = frames::converterFrame(600, 240, 25, 300, 100, 120);
   receive(frame);
   EXPECT_NE(window->TextArea1()->toPlainText(), window->link().rawStream().text());
-  EXPECT_EQ(timer->runMode(), kTimerOnce);
+  EXPECT_EQ(timer->runMode(), TimerRunMode::Once);
   EXPECT_LE(timer->period(), 50);
   timer->fire();
   EXPECT_EQ(window->TextArea1()->toPlainText(), window->link().rawStream().text());

@@ -7,24 +7,24 @@
 #include "platform/timer.h"
 
 TEST(Timer, OnceStopsItselfWhenFired) {
-  Timer t(200, kTimerOnce);
+  Timer t(200, TimerRunMode::Once);
   int runs = 0;
   t.setAction([&] { ++runs; });
   t.fire();
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(t.runMode(), kTimerStopped);
+  EXPECT_EQ(t.runMode(), TimerRunMode::Stopped);
 }
 
 TEST(Timer, RepeatingKeepsRunning) {
   Timer t(10);
-  EXPECT_EQ(t.runMode(), kTimerStopped);
-  t.setRunMode(kTimerRepeating);
+  EXPECT_EQ(t.runMode(), TimerRunMode::Stopped);
+  t.setRunMode(TimerRunMode::Repeating);
   int runs = 0;
   t.setAction([&] { ++runs; });
   t.fire();
   t.fire();
   EXPECT_EQ(runs, 2);
-  EXPECT_EQ(t.runMode(), kTimerRepeating);
+  EXPECT_EQ(t.runMode(), TimerRunMode::Repeating);
 }
 
 TEST(Timer, ModesAndPeriods) {
@@ -36,13 +36,13 @@ TEST(Timer, ModesAndPeriods) {
   EXPECT_EQ(t.period(), 0);
 
   t.reset();  // a stopped timer stays stopped
-  EXPECT_EQ(t.runMode(), kTimerStopped);
+  EXPECT_EQ(t.runMode(), TimerRunMode::Stopped);
 
-  t.setRunMode(kTimerOnce);
-  EXPECT_EQ(t.runMode(), kTimerOnce);
-  EXPECT_EQ(static_cast<int>(kTimerStopped), 0);
-  EXPECT_EQ(static_cast<int>(kTimerOnce), 1);
-  EXPECT_EQ(static_cast<int>(kTimerRepeating), 2);
+  t.setRunMode(TimerRunMode::Once);
+  EXPECT_EQ(t.runMode(), TimerRunMode::Once);
+  EXPECT_EQ(static_cast<int>(TimerRunMode::Stopped), 0);
+  EXPECT_EQ(static_cast<int>(TimerRunMode::Once), 1);
+  EXPECT_EQ(static_cast<int>(TimerRunMode::Repeating), 2);
 }
 
 namespace {
@@ -59,25 +59,25 @@ void spin(Done done) {
 }  // namespace
 
 TEST(Timer, RunsFromTheEventLoop) {
-  Timer once(0, kTimerOnce);
+  Timer once(0, TimerRunMode::Once);
   int onceRuns = 0;
   once.setAction([&] { ++onceRuns; });
 
-  Timer repeating(0, kTimerRepeating);
+  Timer repeating(0, TimerRunMode::Repeating);
   int repeatRuns = 0;
   repeating.setAction([&] {
-    if (++repeatRuns == 3) repeating.setRunMode(kTimerStopped);
+    if (++repeatRuns == 3) repeating.setRunMode(TimerRunMode::Stopped);
   });
 
-  Timer stopped(0, kTimerOnce);
+  Timer stopped(0, TimerRunMode::Once);
   int stoppedRuns = 0;
   stopped.setAction([&] { ++stoppedRuns; });
-  stopped.setRunMode(kTimerStopped);
+  stopped.setRunMode(TimerRunMode::Stopped);
 
   spin([&] { return onceRuns > 0 && repeatRuns >= 3; });
   QCoreApplication::processEvents();
   EXPECT_EQ(onceRuns, 1);
-  EXPECT_EQ(once.runMode(), kTimerStopped);
+  EXPECT_EQ(once.runMode(), TimerRunMode::Stopped);
   EXPECT_EQ(repeatRuns, 3);
   EXPECT_EQ(stoppedRuns, 0);
 }

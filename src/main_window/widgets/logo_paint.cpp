@@ -1,4 +1,4 @@
-#include "main_window/logo_paint.h"
+#include "main_window/widgets/logo_paint.h"
 
 #include <QImage>
 #include <QPainter>

@@ -97,7 +97,7 @@ TEST_F(EditorEndToEnd, ReadsWritesReadsBackAndReadsAgainOnReopening) {
     EXPECT_TRUE(bus.requests().startsWith(kRead));
 
     // Let the transfer end (idle step) before typing.
-    ASSERT_TRUE(RunEventsUntil([&] { return editor->Timer1()->runMode() == kTimerStopped; }, 1500));
+    ASSERT_TRUE(RunEventsUntil([&] { return editor->Timer1()->runMode() == TimerRunMode::Stopped; }, 1500));
     const int before = bus.requests().size();
     typeIntoRow(editor, 3, QStringLiteral("510"));
     ASSERT_TRUE(RunEventsUntil([&] { return !list->isEnabled(); }, 500)) << "the commit did not start a write";

@@ -1,4 +1,4 @@
-#include "main_window/pitch_gauge_geometry.h"
+#include "main_window/widgets/pitch_gauge_geometry.h"
 
 #include <QTransform>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "main_window/raw_stream_display.h"
+#include "main_window/widgets/raw_stream_display.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -9,7 +9,7 @@
 #include "platform/timer.h"
 
 RawStreamDisplay::RawStreamDisplay(QPlainTextEdit* area)
-    : area_(area), timer_(new Timer(kRefreshMs, kTimerStopped, area)) {
+    : area_(area), timer_(new Timer(kRefreshMs, TimerRunMode::Stopped, area)) {
   timer_->setObjectName(QStringLiteral("TextArea1Refresh"));
   timer_->setAction([this] { refresh(); });
   // The area is read-only: an undo history of every edit would only grow.
@@ -21,13 +21,13 @@ RawStreamDisplay::~RawStreamDisplay() {
   // The timer lives as long as the area, which may outlive this display.
   if (!timer_) return;
   timer_->setAction(nullptr);
-  timer_->setRunMode(kTimerStopped);
+  timer_->setRunMode(TimerRunMode::Stopped);
 }
 
 void RawStreamDisplay::setText(const QString& text) {
   latest_ = text;
   // An armed timer keeps its count, so the first waiting line sets the pace.
-  timer_->setRunMode(kTimerOnce);
+  timer_->setRunMode(TimerRunMode::Once);
 }
 
 void RawStreamDisplay::refresh() {

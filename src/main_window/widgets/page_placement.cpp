@@ -1,4 +1,4 @@
-#include "main_window/page_placement.h"
+#include "main_window/widgets/page_placement.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "main_window/paint_canvas.h"
+#include "main_window/widgets/paint_canvas.h"
 
 #include <QPainter>
 

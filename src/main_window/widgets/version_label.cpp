@@ -1,4 +1,4 @@
-#include "main_window/version_label.h"
+#include "main_window/widgets/version_label.h"
 
 QString AuthorCredit() { return QStringLiteral("Fendrel hydro-generator monitor"); }
 

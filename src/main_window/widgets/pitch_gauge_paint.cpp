@@ -1,4 +1,4 @@
-#include "main_window/pitch_gauge_paint.h"
+#include "main_window/widgets/pitch_gauge_paint.h"
 
 #include <QFont>
 #include <QImage>
@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <cmath>
 
-#include "main_window/pitch_gauge_geometry.h"
+#include "main_window/widgets/pitch_gauge_geometry.h"
 #include "model/colors.h"
 
 namespace {
