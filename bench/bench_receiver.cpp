@@ -11,13 +11,20 @@
 
 namespace {
 
+// The alarm timers are not what is measured.
+class NoAlarmTimers : public AlarmTimers {
+  void blink() override {}
+  void inputVoltageAlarm(bool) override {}
+};
+
 void BM_ConverterFrames(benchmark::State& bs) {
   WindowMainState state;
   FakeSerialConnection serial;
   FakeLinkView view;
   view.rawTab = bs.range(0) != 0;
-  Timer reception(10), emission(150), alarm(200), alarmSound(15000);
-  LinkEngine engine(state, serial, view, LinkTimers{&reception, &emission, &alarm, &alarmSound});
+  Timer reception(10), emission(150);
+  NoAlarmTimers alarms;
+  LinkEngine engine(state, serial, view, LinkTimers{&reception, &emission}, alarms);
   const QByteArray frame = frames::converterFrame(480, 240, 100, 305, 100, 120);
 
   for (auto _ : bs) {

@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
   std::printf("in-memory stream, raw-stream tab shown\nframes  RSS(KiB)\n");
   for (int i = 1; i <= 100000; ++i) {
     port->feed(frame);
-    window->TimerReceptionRS485_Action();
+    window->TimerReceptionRS485()->fire();
     if (i % 100 == 0) QCoreApplication::processEvents();
     if (i % 10000 == 0) std::printf("%6d  %ld\n", i, rssKiB());
   }

@@ -1,20 +1,32 @@
-// The alarm rectangles' blink and the alarm sound: what TimerAlarm and
-// TimerAlarmSound do once the alarm tests of a converter frame have armed them.
+// The alarm rectangles' blink and the alarm sound: the two timers TimerAlarm
+// and TimerAlarmSound with their periods, what the alarm tests of a converter
+// frame do to them, and what they do when they fire.
 #pragma once
 
+#include <QObject>
 #include <functional>
 
+#include "link/alarm_timers.h"
 #include "link/link_view.h"
 #include "model/window_main_state.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
 
-class AlarmBlink {
+class AlarmBlink final : public AlarmTimers {
  public:
-  // soundSource: where the sound comes from at each play; nullptr when it
-  // cannot be had.
-  AlarmBlink(LinkView& view, Timer* alarm, Timer* alarmSound, const AlarmsSettings& settings,
-             std::function<Sound*()> soundSource);
+  // soundSource: where the sound comes from at each play; it may give nullptr
+  // when there is none. timerParent: the object the two timers are found under.
+  AlarmBlink(LinkView& view, const AlarmsSettings& settings, std::function<Sound*()> soundSource,
+             QObject* timerParent = nullptr);
+
+  // Made set to fire once, 200 ms from now: the rectangles' first blink.
+  Timer* TimerAlarm() { return &timerAlarm_; }
+  Timer* TimerAlarmSound() { return &timerAlarmSound_; }
+
+  void blink() override;
+  // The sound's count starts with the alarm and is not restarted while it
+  // lasts; the alarm's end stops it. A volume of 0 starts nothing.
+  void inputVoltageAlarm(bool active) override;
 
   // Turns the three rectangles off, whichever alarms are active: a lasting
   // alarm lights them again on its next frame, so they blink.
@@ -23,12 +35,10 @@ class AlarmBlink {
   // until a frame without that alarm stops the timer.
   void TimerAlarmSound_Action();
 
-  void setSoundSource(std::function<Sound*()> source) { soundSource_ = std::move(source); }
-
  private:
   LinkView& view_;
-  Timer* alarm_;
-  Timer* alarmSound_;
   const AlarmsSettings& settings_;
   std::function<Sound*()> soundSource_;
+  Timer timerAlarm_;
+  Timer timerAlarmSound_;
 };

@@ -65,7 +65,7 @@ void WindowAlarms::Layout() {
 void WindowAlarms::CreateControls() { _CreateControls0(); }
 
 void WindowAlarms::_CreateControls0() {
-  auto* list = new QTableWidget(this);
+  auto* list = listbox_ = new QTableWidget(this);
   list->setObjectName(QStringLiteral("Listbox_Alarms"));
   const QStringList rows = AppTexts::kAlarmsTab().split(QLatin1Char('\n'));
   list->setColumnCount(2);
@@ -103,7 +103,7 @@ void WindowAlarms::_CreateControls0() {
   list->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   connect(list, &QTableWidget::cellClicked, this, [this](int row, int column) { Listbox_Alarms_CellClick(row, column); });
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = pushButton1_ = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("PushButton1"));
   ok->setGeometry(231, 281, 138, 23);
   ok->setDefault(true);
@@ -116,34 +116,31 @@ void WindowAlarms::_CreateControls0() {
   setFont(FittingFont(font(), texts));
 }
 
-QTableWidget* WindowAlarms::Listbox_Alarms() const { return findChild<QTableWidget*>(QStringLiteral("Listbox_Alarms")); }
-QPushButton* WindowAlarms::PushButton1() const { return findChild<QPushButton*>(QStringLiteral("PushButton1")); }
-
 // A click anywhere on a row edits its value; the row is selected as usual.
 bool WindowAlarms::Listbox_Alarms_CellClick(int row, int /*column*/) {
-  if (QTableWidgetItem* value = Listbox_Alarms()->item(row, 1)) Listbox_Alarms()->editItem(value);
+  if (QTableWidgetItem* value = listbox_->item(row, 1)) listbox_->editItem(value);
   return false;
 }
 
 void WindowAlarms::PushButton1_Action() { close(); }
 
 void WindowAlarms::Event_Open() {
-  QTableWidget* list = Listbox_Alarms();
-  for (int r = 0; r < list->rowCount(); ++r) {
-    if (QTableWidgetItem* value = list->item(r, 1)) value->setFlags(value->flags() | Qt::ItemIsEditable);
+  for (int r = 0; r < listbox_->rowCount(); ++r) {
+    if (QTableWidgetItem* value = listbox_->item(r, 1)) value->setFlags(value->flags() | Qt::ItemIsEditable);
   }
   readAlarmsFile(settings_);
-  for (int r = 0; r < kAlarmRows && r < list->rowCount(); ++r) list->item(r, 1)->setText(cellText(settings_, r));
+  for (int r = 0; r < kAlarmRows && r < listbox_->rowCount(); ++r)
+    listbox_->item(r, 1)->setText(cellText(settings_, r));
 }
 
 void WindowAlarms::Event_Close() {
-  QTableWidget* list = Listbox_Alarms();
-  for (int r = 0; r < kAlarmRows && r < list->rowCount(); ++r) {
-    const QModelIndex index = list->model()->index(r, 1);
+  for (int r = 0; r < kAlarmRows && r < listbox_->rowCount(); ++r) {
+    const QModelIndex index = listbox_->model()->index(r, 1);
     // An editor still open (Enter closes the window before the edit is
     // committed) holds the latest text.
-    if (QWidget* editor = list->indexWidget(index)) list->itemDelegate()->setModelData(editor, list->model(), index);
-    storeCell(settings_, r, list->item(r, 1)->text());
+    if (QWidget* editor = listbox_->indexWidget(index))
+      listbox_->itemDelegate()->setModelData(editor, listbox_->model(), index);
+    storeCell(settings_, r, listbox_->item(r, 1)->text());
   }
   writeAlarmsFile(settings_, showMessage_);
 }

@@ -25,8 +25,8 @@ class WindowAlarms : public QDialog {
   void CreateControls();
   void _CreateControls0();
 
-  QTableWidget* Listbox_Alarms() const;
-  QPushButton* PushButton1() const;
+  QTableWidget* Listbox_Alarms() const { return listbox_; }
+  QPushButton* PushButton1() const { return pushButton1_; }
 
   bool Listbox_Alarms_CellClick(int row, int column);
   void PushButton1_Action();
@@ -39,4 +39,6 @@ class WindowAlarms : public QDialog {
  private:
   AlarmsSettings& settings_;
   SettingsMessage showMessage_;
+  QTableWidget* listbox_ = nullptr;
+  QPushButton* pushButton1_ = nullptr;
 };

@@ -60,13 +60,13 @@ void WindowPreferences::Layout() {
 void WindowPreferences::CreateControls() { _CreateControls0(); }
 
 void WindowPreferences::_CreateControls0() {
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = pushButton1_ = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("PushButton1"));
   ok->setGeometry(231, 281, 138, 23);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
-  auto* path = new QLineEdit(this);
+  auto* path = textFieldLogPath_ = new QLineEdit(this);
   path->setObjectName(QStringLiteral("TextField_Log_Path"));
   path->setGeometry(20, 77, 378, 22);
   path->setReadOnly(true);
@@ -78,13 +78,13 @@ void WindowPreferences::_CreateControls0() {
   palette.setColor(QPalette::Text, Qt::black);
   path->setPalette(palette);
 
-  auto* choose = new QPushButton(QStringLiteral("Folder Selection"), this);
+  auto* choose = pushButton2_ = new QPushButton(QStringLiteral("Folder Selection"), this);
   choose->setObjectName(QStringLiteral("PushButton2"));
   choose->setGeometry(436, 78, 136, 20);
   choose->setAutoDefault(false);
   connect(choose, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 
-  auto* label = new QLabel(this);
+  auto* label = label1_ = new QLabel(this);
   label->setObjectName(QStringLiteral("Label1"));
   label->setText(AppTexts::kLogPath());
   label->setGeometry(20, 53, 378, 20);
@@ -100,33 +100,26 @@ void WindowPreferences::_CreateControls0() {
                                {label->text(), label->contentsRect().width()}}));
 }
 
-QPushButton* WindowPreferences::PushButton1() const { return findChild<QPushButton*>(QStringLiteral("PushButton1")); }
-QLineEdit* WindowPreferences::TextField_Log_Path() const {
-  return findChild<QLineEdit*>(QStringLiteral("TextField_Log_Path"));
-}
-QPushButton* WindowPreferences::PushButton2() const { return findChild<QPushButton*>(QStringLiteral("PushButton2")); }
-QLabel* WindowPreferences::Label1() const { return findChild<QLabel*>(QStringLiteral("Label1")); }
-
 void WindowPreferences::PushButton1_Action() { close(); }
 
 void WindowPreferences::TextField_Log_Path_Open() {
-  TextField_Log_Path()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  textFieldLogPath_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // The choice changes only the field; the datalog follows once it is stored.
 void WindowPreferences::PushButton2_Action() {
   const std::optional<QString> chosen = chooser_(this, datalog_.LogFolder.value_or(QString()));
-  TextField_Log_Path()->setText(chosen.value_or(QString()));
+  textFieldLogPath_->setText(chosen.value_or(QString()));
 }
 
 void WindowPreferences::Event_Open() {
   readLogPathFile(datalog_);
-  TextField_Log_Path()->setText(datalog_.LogFolder ? QDir::toNativeSeparators(*datalog_.LogFolder) : QString());
+  textFieldLogPath_->setText(datalog_.LogFolder ? QDir::toNativeSeparators(*datalog_.LogFolder) : QString());
 }
 
 void WindowPreferences::Event_Close() { writeLogPathFile(); }
 
-void WindowPreferences::writeLogPathFile() { ::writeLogPathFile(TextField_Log_Path()->text(), showMessage_); }
+void WindowPreferences::writeLogPathFile() { ::writeLogPathFile(textFieldLogPath_->text(), showMessage_); }
 
 void WindowPreferences::done(int result) {
   Event_Close();

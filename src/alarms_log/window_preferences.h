@@ -39,10 +39,10 @@ class WindowPreferences : public QDialog {
   void CreateControls();
   void _CreateControls0();
 
-  QPushButton* PushButton1() const;
-  QLineEdit* TextField_Log_Path() const;
-  QPushButton* PushButton2() const;
-  QLabel* Label1() const;
+  QPushButton* PushButton1() const { return pushButton1_; }
+  QLineEdit* TextField_Log_Path() const { return textFieldLogPath_; }
+  QPushButton* PushButton2() const { return pushButton2_; }
+  QLabel* Label1() const { return label1_; }
 
   void PushButton1_Action();
   void TextField_Log_Path_Open();
@@ -58,4 +58,8 @@ class WindowPreferences : public QDialog {
   DatalogState& datalog_;
   SettingsMessage showMessage_;
   FolderChooser chooser_;
+  QPushButton* pushButton1_ = nullptr;
+  QLineEdit* textFieldLogPath_ = nullptr;
+  QPushButton* pushButton2_ = nullptr;
+  QLabel* label1_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "main_window/main_menu_bar.h"
+#include "model/version_config.h"
 #include "model/version_data.h"
 #include "platform/shipped_files.h"
 #include "app/unhandled_error.h"
@@ -29,7 +30,7 @@ std::unique_ptr<App> CreateApp(int& argc, char** argv) {
   app->shortVersion_ = QString();
   app->packageInfo_ = QString();
   app->setApplicationName(QStringLiteral("Fendrel"));
-  app->setApplicationVersion(QStringLiteral("2.3.3"));
+  app->setApplicationVersion(QString::fromLatin1(kVersionText));
   app->setWindowIcon(AppIcon());
   app->menuBar_ = MainMenuBarInstance();
   return app;

@@ -56,6 +56,8 @@ void EepromTransfer::Update_EEPROM_State_Machine() {
         link_.requests.lectureEEPROM_HPU();
         progressValue_ = 50;
       } else {
+        // The builder raises the flag too: redundant and harmless, but the step
+        // leaves the write raised whatever builder it was lent.
         link_.emission.emissionRequest = true;
         link_.requests.ecritureEEPROM_HPU(Id_, Val_);
         progressValue_ += 10;

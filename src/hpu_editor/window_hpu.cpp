@@ -21,8 +21,6 @@
 
 namespace {
 
-WindowHPU* g_windowHPU = nullptr;
-
 constexpr char kColumnWidths[] = "0, 0, 65%,0,0,0,0,10%,25%";
 
 // Reports each edit the user commits, once its editor has closed; the
@@ -59,19 +57,14 @@ void ShowStandardMessage(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-WindowHPU* WindowHPU::current() { return g_windowHPU; }
-
 WindowHPU::WindowHPU(EepromLink link, MessageBox showMessage, QWidget* parent)
     : QDialog(parent), mailbox_(link.mailbox), showMessage_(std::move(showMessage)), transfer_(link, timer1_) {
   if (!showMessage_) showMessage_ = [this](const QString& text) { ShowStandardMessage(this, text); };
-  if (!g_windowHPU) g_windowHPU = this;
   Layout();
   CreateControls();
 }
 
-WindowHPU::~WindowHPU() {
-  if (g_windowHPU == this) g_windowHPU = nullptr;
-}
+WindowHPU::~WindowHPU() = default;
 
 void WindowHPU::Layout() {
   setWindowTitle(QStringLiteral("HPU EEPROM"));

@@ -41,9 +41,6 @@ class WindowHPU : public QDialog {
   void Event_Close();
   void refreshWindow_HPU();
 
-  // The editor that is open, if any: a closed editor is gone.
-  static WindowHPU* current();
-
   const EepromTransfer& transfer() const { return transfer_; }
   const LectEEPROMHPU& parameters() const { return parameters_; }
 

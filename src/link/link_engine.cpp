@@ -1,13 +1,17 @@
 #include "link/link_engine.h"
 
+#include "link/converter_decoding.h"
+#include "link/hpu_decoding.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
-LinkEngine::LinkEngine(WindowMainState& state, SerialConnection& serial, LinkView& view, LinkTimers timers)
+LinkEngine::LinkEngine(WindowMainState& state, SerialConnection& serial, LinkView& view, LinkTimers timers,
+                       AlarmTimers& alarms)
     : s_(state),
       serial_(serial),
       view_(view),
       timers_(timers),
+      alarms_(alarms),
       receiver_(state.link, serial, rawStream_, [this] { return view_.rawStreamTabShown(); }),
       requests_(state.emission, serial, rawStream_, timers.emission) {
   rawStream_.onChanged = [this](const QString& text) { view_.rawStreamChanged(text); };
@@ -79,26 +83,20 @@ void LinkEngine::refreshDataConverter() {
   checkAlarms();
 }
 
-// A lit rectangle starts the blink timer, which clears it; the input-voltage
-// alarm also starts the sound timer once, and stops it when it ends.
+// A lit rectangle starts the blink, which clears it; the input-voltage alarm
+// also starts the sound, and its end stops it.
 void LinkEngine::checkAlarms() {
   const AlarmDecisions d = DecideAlarms(s_.converter, s_.alarms);
 
   view_.setAlarmFill(AlarmRect::RPM, d.rpm ? kAlarmColor : kAlarmClearColor);
-  if (d.rpm) timers_.alarm->setRunMode(TimerRunMode::Once);
+  if (d.rpm) alarms_.blink();
 
   view_.setAlarmFill(AlarmRect::InputVoltage, d.inputVoltage ? kAlarmColor : kAlarmClearColor);
-  if (d.inputVoltage) {
-    timers_.alarm->setRunMode(TimerRunMode::Once);
-    if (timers_.alarmSound->runMode() == TimerRunMode::Stopped && s_.alarms.VolumeAlarmeHydro > 0)
-      timers_.alarmSound->setRunMode(TimerRunMode::Once);
-  } else {
-    timers_.alarmSound->setRunMode(TimerRunMode::Stopped);
-    timers_.alarmSound->setPeriod(15000);
-  }
+  if (d.inputVoltage) alarms_.blink();
+  alarms_.inputVoltageAlarm(d.inputVoltage);
 
   view_.setAlarmFill(AlarmRect::Temp, d.temp ? kAlarmColor : kAlarmClearColor);
-  if (d.temp) timers_.alarm->setRunMode(TimerRunMode::Once);
+  if (d.temp) alarms_.blink();
 }
 
 void LinkEngine::refreshDataHPU() {

@@ -11,16 +11,44 @@
 #include "model/app_texts.h"
 
 namespace {
+
 QPointer<MainMenuBar> g_menuBar;
+
+enum class EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
+
+// The standard editing commands act on the text control that has the focus;
+// a read-only one can only be copied from and selected.
+void RunEditCommand(EditCommand command) {
+  QWidget* w = QApplication::focusWidget();
+  const bool changes = command != EditCommand::Copy && command != EditCommand::SelectAll;
+  if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    if (changes && line->isReadOnly()) return;
+    switch (command) {
+      case EditCommand::Undo: line->undo(); break;
+      case EditCommand::Cut: line->cut(); break;
+      case EditCommand::Copy: line->copy(); break;
+      case EditCommand::Paste: line->paste(); break;
+      case EditCommand::Clear: line->del(); break;
+      case EditCommand::SelectAll: line->selectAll(); break;
+    }
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+    if (changes && plain->isReadOnly()) return;
+    switch (command) {
+      case EditCommand::Undo: plain->undo(); break;
+      case EditCommand::Cut: plain->cut(); break;
+      case EditCommand::Copy: plain->copy(); break;
+      case EditCommand::Paste: plain->paste(); break;
+      case EditCommand::Clear: plain->textCursor().removeSelectedText(); break;
+      case EditCommand::SelectAll: plain->selectAll(); break;
+    }
+  }
 }
+
+}  // namespace
 
 MainMenuBar* MainMenuBarInstance() {
   if (!g_menuBar) g_menuBar = new MainMenuBar();
   return g_menuBar;
-}
-
-namespace {
-constexpr char kTitleEnabledProperty[] = "titleEnabled";
 }
 
 void NamedItemsMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
@@ -36,21 +64,6 @@ MainMenuBar::MainMenuBar() {
   Untitled3();
 }
 
-QAction* MainMenuBar::item(const QString& name) const {
-  const auto actions = findChildren<QAction*>(name);
-  return actions.isEmpty() ? nullptr : actions.first();
-}
-
-void MainMenuBar::setTitleEnabled(QAction* title, bool enabled) {
-  if (title) title->setProperty(kTitleEnabledProperty, enabled);
-}
-
-bool MainMenuBar::titleEnabled(const QAction* title) const {
-  if (!title) return false;
-  const QVariant flag = title->property(kTitleEnabledProperty);
-  return flag.isValid() ? flag.toBool() : true;
-}
-
 QAction* MainMenuBar::addTitle(const QString& name, const QString& caption) {
   auto* menu = new NamedItemsMenu(caption, this);
   menu->setObjectName(name + QStringLiteral("_menu"));
@@ -61,22 +74,20 @@ QAction* MainMenuBar::addTitle(const QString& name, const QString& caption) {
   return title;
 }
 
-QAction* MainMenuBar::addItem(const QString& menuName, const QString& name, const QString& caption,
+QAction* MainMenuBar::addItem(QAction* title, const QString& name, const QString& caption,
                               const QString& shortcut, bool separator) {
-  QAction* title = item(menuName);
-  QMenu* menu = title ? title->menu() : nullptr;
   auto* action = new QAction(caption, this);
   action->setObjectName(name);
   action->setVisible(true);
   if (separator) action->setSeparator(true);
   if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
-  if (menu) menu->addAction(action);
+  title->menu()->addAction(action);
   return action;
 }
 
 void MainMenuBar::Untitled0() {
-  addTitle(QStringLiteral("FileMenu"), QStringLiteral("&File"));
-  QAction* quit = addItem(QStringLiteral("FileMenu"), QStringLiteral("FileQuit"), AppTexts::kFileQuit(), QString());
+  QAction* m = items_.FileMenu = addTitle(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+  QAction* quit = items_.FileQuit = addItem(m, QStringLiteral("FileQuit"), AppTexts::kFileQuit(), QString());
   quit->setMenuRole(QAction::QuitRole);
   const QString shortcut = AppTexts::kFileQuitShortcut();
   if (!shortcut.isEmpty()) quit->setShortcut(QKeySequence(shortcut));
@@ -84,54 +95,34 @@ void MainMenuBar::Untitled0() {
 }
 
 void MainMenuBar::Untitled1() {
-  const QString m = QStringLiteral("EditMenu");
-  addTitle(m, QStringLiteral("&Edit"));
-  addItem(m, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"));
-  addItem(m, QStringLiteral("EditSeparator1"), QStringLiteral("-"), QString(), true);
-  addItem(m, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X"));
-  addItem(m, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
-  addItem(m, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"));
-  addItem(m, QStringLiteral("EditClear"), AppTexts::kEditClear(), QString());
-  addItem(m, QStringLiteral("EditSeparator2"), QStringLiteral("-"), QString(), true);
-  addItem(m, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"), QStringLiteral("Ctrl+A"));
-  addItem(m, QStringLiteral("EditSeparator3"), QStringLiteral("-"), QString(), true);
-  addItem(m, QStringLiteral("EditPreferences"), QStringLiteral("Settings"), QString());
-  for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
-    const QString n = QString::fromLatin1(name);
-    connect(item(n), &QAction::triggered, this, [this, n] { editCommand(n); });
+  MainMenuItems& i = items_;
+  QAction* m = i.EditMenu = addTitle(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+  i.EditUndo = addItem(m, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"));
+  i.EditSeparator1 = addItem(m, QStringLiteral("EditSeparator1"), QStringLiteral("-"), QString(), true);
+  i.EditCut = addItem(m, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X"));
+  i.EditCopy = addItem(m, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
+  i.EditPaste = addItem(m, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"));
+  i.EditClear = addItem(m, QStringLiteral("EditClear"), AppTexts::kEditClear(), QString());
+  i.EditSeparator2 = addItem(m, QStringLiteral("EditSeparator2"), QStringLiteral("-"), QString(), true);
+  i.EditSelectAll =
+      addItem(m, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"), QStringLiteral("Ctrl+A"));
+  i.EditSeparator3 = addItem(m, QStringLiteral("EditSeparator3"), QStringLiteral("-"), QString(), true);
+  i.EditPreferences = addItem(m, QStringLiteral("EditPreferences"), QStringLiteral("Settings"), QString());
+  const std::pair<QAction*, EditCommand> commands[] = {
+      {i.EditUndo, EditCommand::Undo},   {i.EditCut, EditCommand::Cut},     {i.EditCopy, EditCommand::Copy},
+      {i.EditPaste, EditCommand::Paste}, {i.EditClear, EditCommand::Clear}, {i.EditSelectAll, EditCommand::SelectAll},
+  };
+  for (const auto& [item, command] : commands) {
+    connect(item, &QAction::triggered, this, [command = command] { RunEditCommand(command); });
   }
 }
 
 void MainMenuBar::Untitled2() {
-  addTitle(QStringLiteral("AlarmesMenu"), QStringLiteral("Alarmes"));
-  addItem(QStringLiteral("AlarmesMenu"), QStringLiteral("Alarmes"), AppTexts::kAlarmsTitle(), QString());
+  QAction* m = items_.AlarmesMenu = addTitle(QStringLiteral("AlarmesMenu"), QStringLiteral("Alarmes"));
+  items_.Alarmes = addItem(m, QStringLiteral("Alarmes"), AppTexts::kAlarmsTitle(), QString());
 }
 
 void MainMenuBar::Untitled3() {
-  addTitle(QStringLiteral("HPUMenu"), QStringLiteral("HPU"));
-  addItem(QStringLiteral("HPUMenu"), QStringLiteral("HPUEEPROM"), QStringLiteral("EEPROM"), QString());
-}
-
-// The standard editing commands act on the text control that has the focus;
-// a read-only one can only be copied from and selected.
-void MainMenuBar::editCommand(const QString& name) {
-  QWidget* w = QApplication::focusWidget();
-  const bool changes = name != QLatin1String("EditCopy") && name != QLatin1String("EditSelectAll");
-  if (auto* line = qobject_cast<QLineEdit*>(w)) {
-    if (changes && line->isReadOnly()) return;
-    if (name == QLatin1String("EditUndo")) line->undo();
-    else if (name == QLatin1String("EditCut")) line->cut();
-    else if (name == QLatin1String("EditCopy")) line->copy();
-    else if (name == QLatin1String("EditPaste")) line->paste();
-    else if (name == QLatin1String("EditClear")) line->del();
-    else if (name == QLatin1String("EditSelectAll")) line->selectAll();
-  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-    if (changes && plain->isReadOnly()) return;
-    if (name == QLatin1String("EditUndo")) plain->undo();
-    else if (name == QLatin1String("EditCut")) plain->cut();
-    else if (name == QLatin1String("EditCopy")) plain->copy();
-    else if (name == QLatin1String("EditPaste")) plain->paste();
-    else if (name == QLatin1String("EditClear")) plain->textCursor().removeSelectedText();
-    else if (name == QLatin1String("EditSelectAll")) plain->selectAll();
-  }
+  QAction* m = items_.HPUMenu = addTitle(QStringLiteral("HPUMenu"), QStringLiteral("HPU"));
+  items_.HPUEEPROM = addItem(m, QStringLiteral("HPUEEPROM"), QStringLiteral("EEPROM"), QString());
 }

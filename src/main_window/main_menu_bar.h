@@ -1,5 +1,5 @@
 // The program's one menu bar: File, Edit, Alarmes and HPU. Every menu title
-// and item carries a name by which it is found and handlers are bound.
+// and item carries its name as its object name and is held where it is made.
 #pragma once
 
 #include <QMenu>
@@ -18,19 +18,35 @@ class NamedItemsMenu : public QMenu {
   void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
 };
 
+// The menu titles and items, in menu order.
+struct MainMenuItems {
+  QAction* FileMenu = nullptr;
+  QAction* FileQuit = nullptr;
+  QAction* EditMenu = nullptr;
+  QAction* EditUndo = nullptr;
+  QAction* EditSeparator1 = nullptr;
+  QAction* EditCut = nullptr;
+  QAction* EditCopy = nullptr;
+  QAction* EditPaste = nullptr;
+  QAction* EditClear = nullptr;
+  QAction* EditSeparator2 = nullptr;
+  QAction* EditSelectAll = nullptr;
+  QAction* EditSeparator3 = nullptr;
+  QAction* EditPreferences = nullptr;
+  QAction* AlarmesMenu = nullptr;
+  QAction* Alarmes = nullptr;
+  QAction* HPUMenu = nullptr;
+  QAction* HPUEEPROM = nullptr;
+};
+
+// Titles are left enabled: a menu always opens, and its items are greyed by
+// their own flags.
 class MainMenuBar : public QMenuBar {
   Q_OBJECT
  public:
   MainMenuBar();
 
-  // The menu title or item of that name, or nullptr.
-  QAction* item(const QString& name) const;
-
-  // A menu title's enabled flag. Titles are auto-enabled: a menu always opens
-  // and its items are greyed by their own flags, so the title's flag is kept
-  // for the program to read but never greys the title.
-  void setTitleEnabled(QAction* title, bool enabled);
-  bool titleEnabled(const QAction* title) const;
+  const MainMenuItems& items() const { return items_; }
 
  private:
   void Untitled0();  // File
@@ -39,9 +55,10 @@ class MainMenuBar : public QMenuBar {
   void Untitled3();  // HPU
 
   QAction* addTitle(const QString& name, const QString& caption);
-  QAction* addItem(const QString& menuName, const QString& name, const QString& caption,
-                   const QString& shortcut, bool separator = false);
-  void editCommand(const QString& name);
+  QAction* addItem(QAction* title, const QString& name, const QString& caption, const QString& shortcut,
+                   bool separator = false);
+
+  MainMenuItems items_;
 };
 
 // The single menu bar, created on first use.

@@ -1,15 +1,12 @@
 #include "main_window/window_alarms_instance.h"
 
-#include <QPointer>
-
+#include "main_window/single_window.h"
 #include "main_window/window_main.h"
 
 WindowAlarms* WindowAlarmsInstance() {
-  // Cleared when the closed window is deleted, so the next opening starts afresh.
-  static QPointer<WindowAlarms> current;
-  if (!current) {
+  static SingleWindow<WindowAlarms> window([] {
     WindowMain* main = WindowMainInstance();
-    current = new WindowAlarms(main->state.alarms, {}, main);
-  }
-  return current;
+    return new WindowAlarms(main->state.alarms, {}, main);
+  });
+  return window.get();
 }

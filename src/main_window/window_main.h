@@ -1,18 +1,21 @@
-// The main window: the program's hub. It owns the shared state, the serial
-// connection, the timers and the link, and shows the live values.
+// The main window: the program's hub. It owns the shared state, the controls,
+// the serial connection and the units that do the work: the link, the
+// serial-port panel, the alarm blink and the datalog. setupHandlers() wires
+// every event of the window straight to the unit that handles it.
 #pragma once
 
 #include <QMainWindow>
-#include <functional>
 #include <memory>
 
 #include "alarms_log/alarm_blink.h"
 #include "alarms_log/datalog.h"
 #include "link/link_engine.h"
 #include "link/serial_port_panel.h"
+#include "main_window/widgets/paint_canvas.h"
 #include "main_window/window_main_controls.h"
 #include "main_window/window_main_datalog_view.h"
-#include "main_window/window_main_views.h"
+#include "main_window/window_main_link_view.h"
+#include "main_window/window_main_port_view.h"
 #include "model/window_main_state.h"
 #include "platform/registry.h"
 #include "platform/serial_connection.h"
@@ -22,7 +25,6 @@
 class QAction;
 class QPainter;
 class PagePlacement;
-class Sound;
 
 class WindowMain : public QMainWindow {
   Q_OBJECT
@@ -35,14 +37,14 @@ class WindowMain : public QMainWindow {
 
   WindowMainState state;
 
-  LinkEngine& link() { return *link_; }
+  // The link's request builders, which the EEPROM editor queues its requests with.
+  RequestSlot& requests() { return link_->requests(); }
 
   // Building the window.
   void Layout();
   void CreateControls();
   void _CreateControls0();
   void _CreateControls1();
-  void AddMenuHandlers();
 
   // The controls, by their names.
   QTabWidget* TabPanel1() const { return c_.TabPanel1; }
@@ -68,12 +70,12 @@ class WindowMain : public QMainWindow {
   QLabel* LabelValue_Pression() const { return c_.LabelValue_Pression; }
   QLabel* LabelValue_ModeHPU() const { return c_.LabelValue_ModeHPU; }
   QLabel* LabelValue_Pitch() const { return c_.LabelValue_Pitch; }
-  QWidget* CanvasProp() const { return c_.CanvasProp; }
+  PaintCanvas* CanvasProp() const { return c_.CanvasProp; }
   QPushButton* ReleaseButton() const { return c_.ReleaseButton; }
   QPushButton* PompeButton() const { return c_.PompeButton; }
   QLineEdit* Textfield_timer_emission() const { return c_.Textfield_timer_emission; }
   QLabel* Label2() const { return c_.Label2; }
-  QWidget* CanvasLogo() const { return c_.CanvasLogo; }
+  PaintCanvas* CanvasLogo() const { return c_.CanvasLogo; }
   Timer* PortListUpdater() const { return c_.PortListUpdater; }
   QComboBox* SerialPortsPopupMenu() const { return c_.SerialPortsPopupMenu; }
   QLabel* Label1() const { return c_.Label1; }
@@ -88,45 +90,13 @@ class WindowMain : public QMainWindow {
   Timer* TimerReceptionRS485() const { return c_.TimerReceptionRS485; }
   Timer* TimerAlarmSound() const { return c_.TimerAlarmSound; }
 
-  // Control handlers of the link.
-  void ReleaseButton_Action();
-  void PompeButton_Action();
-  void TimerEmissionRS485_Action();
-  void SerialConnection1_DataReceived();
-  void TimerReceptionRS485_Action();
-
-  // Serial port: port list, driver link, connection and errors.
-  void PortListUpdater_Action();
-  void SerialPortsPopupMenu_Change();
-  bool Label1_MouseDown(int x, int y);
-  void Label1_MouseEnter();
-  void Label1_MouseExit();
-  void ConnectButton_Action();
-  void SerialConnection1_Error(const QString& error);
-  void TimerResetError_Action();
-  QString GetSerialPortFriendlyName(const QString& portName) const;
-
-  // Alarm blink and sound.
-  void TimerAlarm_Action();
-  void TimerAlarmSound_Action();
-  // Where TimerAlarmSound_Action takes the sound from; the shipped alarm
-  // sound unless replaced (tests).
-  void setAlarmSoundSource(std::function<Sound*()> source) { alarmBlink_->setSoundSource(std::move(source)); }
-
   // The pitch gauge and the logo paint their canvases; the version label gets
   // its text once, as it is created.
   void CanvasProp_Paint(QWidget* canvas, QPainter& g);
   void CanvasLogo_Paint(QWidget* canvas, QPainter& g);
   void Label_Version_Open(QLabel* label);
 
-  // Datalog, data watchdog and settings files.
-  void TimerLog_Action();
-  void checkDataTimeout();
-  void readAlarmsFile();
-  void writeAlarmsFile();
-  void readLogPathFile();
-
-  // The menu items, found by name in the window's menu bar.
+  // The menu items of the window's menu bar.
   QAction* HPUMenu() const;
   QAction* HPUEEPROM() const;
   QAction* AlarmesMenu() const;
@@ -153,28 +123,15 @@ class WindowMain : public QMainWindow {
   bool _HPUEEPROM_Action();
   bool _EditPreferences_Action();
 
-  // The link's operations, for the other windows and the watchdog.
-  void refreshDataConverter();
-  void refreshDataHPU();
-  bool checkCRCreception();
-  void stopDataHPU();
-  void stopDataConverter();
-  void lectureEEPROM_HPU();
-  void stockAnswerHPU();
-  void ecritureEEPROM_HPU(int64_t address, int64_t value);
-  void Update_RS485_State_Machine();
-  void consignePOMPE_HPU();
-  void consigneRELEASE_HPU();
-
  protected:
-  // Label1's mouse events: the driver link.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // The connect button is the window's default button: Enter presses it while it is enabled.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QAction* menuItem(const char* name) const;
+  // Connects every control event, timer, serial callback and menu command of
+  // the window to the method that does its work.
+  void setupHandlers();
   Timer* createTimer(const char* name, int periodMs, TimerRunMode runMode);
 
   WindowMainControls c_;
@@ -183,9 +140,11 @@ class WindowMain : public QMainWindow {
   std::unique_ptr<Registry> registry_;
   WindowMainLinkView linkView_{c_};
   WindowMainPortView portView_;
+  // Made once the controls exist, in this order: the link arms the alarm
+  // blink's timers, the datalog's watchdog stops the link's values.
+  std::unique_ptr<AlarmBlink> alarmBlink_;
   std::unique_ptr<LinkEngine> link_;
   std::unique_ptr<SerialPortPanel> ports_;
-  std::unique_ptr<AlarmBlink> alarmBlink_;
   std::unique_ptr<WindowMainDatalogView> datalogView_;
   std::unique_ptr<Datalog> datalog_;
 

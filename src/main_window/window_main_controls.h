@@ -10,7 +10,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QWidget;
+class PaintCanvas;
 class Timer;
 
 struct WindowMainControls {
@@ -37,12 +37,12 @@ struct WindowMainControls {
   QLabel* LabelValue_Pression = nullptr;
   QLabel* LabelValue_ModeHPU = nullptr;
   QLabel* LabelValue_Pitch = nullptr;
-  QWidget* CanvasProp = nullptr;
+  PaintCanvas* CanvasProp = nullptr;
   QPushButton* ReleaseButton = nullptr;
   QPushButton* PompeButton = nullptr;
   QLineEdit* Textfield_timer_emission = nullptr;
   QLabel* Label2 = nullptr;
-  QWidget* CanvasLogo = nullptr;
+  PaintCanvas* CanvasLogo = nullptr;
   Timer* PortListUpdater = nullptr;
   QComboBox* SerialPortsPopupMenu = nullptr;
   QLabel* Label1 = nullptr;
@@ -51,8 +51,8 @@ struct WindowMainControls {
   Timer* TimerLog = nullptr;
   Timer* TimerEmissionRS485 = nullptr;
   Timer* TimerResetError = nullptr;
-  Timer* TimerAlarm = nullptr;
+  Timer* TimerAlarm = nullptr;  // the alarm blink's
   QLabel* Label_Version = nullptr;
   Timer* TimerReceptionRS485 = nullptr;
-  Timer* TimerAlarmSound = nullptr;
+  Timer* TimerAlarmSound = nullptr;  // the alarm blink's
 };

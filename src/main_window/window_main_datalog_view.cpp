@@ -1,14 +1,11 @@
-// The main window's datalog, watchdog and settings-file operations: forwarders
-// to the units that do the work, and the view they work through.
+#include "main_window/window_main_datalog_view.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "alarms_log/settings_files.h"
 #include "link/link_engine.h"
-#include "main_window/window_main.h"
-#include "main_window/window_main_datalog_view.h"
 
 WindowMainDatalogView::~WindowMainDatalogView() {
   if (message_) {
@@ -33,12 +30,3 @@ void WindowMainDatalogView::showMessage(const QString& text, std::function<void(
 }
 void WindowMainDatalogView::stopDataConverter() { link_.stopDataConverter(); }
 void WindowMainDatalogView::stopDataHPU() { link_.stopDataHPU(); }
-
-void WindowMain::TimerLog_Action() { datalog_->TimerLog_Action(); }
-void WindowMain::checkDataTimeout() { datalog_->checkDataTimeout(); }
-
-void WindowMain::readAlarmsFile() { ::readAlarmsFile(state.alarms); }
-void WindowMain::writeAlarmsFile() {
-  ::writeAlarmsFile(state.alarms, [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); });
-}
-void WindowMain::readLogPathFile() { ::readLogPathFile(state.datalog); }

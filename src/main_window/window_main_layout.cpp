@@ -1,5 +1,6 @@
 // Building the main window: its settings, then its 42 controls in their fixed
-// order, each named, given its texts, its static settings and its handlers.
+// order, each named, given its texts and its static settings. Their handlers
+// are attached in setupHandlers() once the units that do the work exist.
 // Positions are given in the coordinates of the window's content area (the
 // central widget below the menu bar), also for controls on a tab page or on
 // another control.
@@ -330,7 +331,6 @@ void WindowMain::_CreateControls0() {
   valuesPage_->place(canvasProp, kCanvasProp);
   canvasProp->setFocusPolicy(Qt::NoFocus);
   canvasProp->hide();
-  canvasProp->onPaint = [this, canvasProp](QPainter& g) { CanvasProp_Paint(canvasProp, g); };
 
   // 25-26. Release (on the gauge) and pump buttons.
   auto* release = c_.ReleaseButton = makeControl<QPushButton>(canvasProp, "ReleaseButton");
@@ -339,7 +339,6 @@ void WindowMain::_CreateControls0() {
   release->setFont(systemFont(kButtonSize));
   release->setAutoDefault(false);
   release->hide();
-  connect(release, &QPushButton::clicked, this, [this] { ReleaseButton_Action(); });
 
   auto* pump = c_.PompeButton = makeControl<QPushButton>(values, "PompeButton");
   valuesPage_->place(pump, QRect(611, 209, 90, 22));
@@ -347,7 +346,6 @@ void WindowMain::_CreateControls0() {
   pump->setFont(systemFont(kButtonSize));
   pump->setAutoDefault(false);
   pump->hide();
-  connect(pump, &QPushButton::clicked, this, [this] { PompeButton_Action(); });
 
   // 27-28. The transmit delay field and its label.
   auto* delay = c_.Textfield_timer_emission = makeControl<QLineEdit>(rawStream, "Textfield_timer_emission");
@@ -369,11 +367,9 @@ void WindowMain::_CreateControls0() {
   c_.CanvasLogo = logo;
   logo->setGeometry(20, 13, 174, 40);
   logo->setFocusPolicy(Qt::NoFocus);
-  logo->onPaint = [this, logo](QPainter& g) { CanvasLogo_Paint(logo, g); };
 
   // 30. PortListUpdater.
   c_.PortListUpdater = createTimer("PortListUpdater", 500, TimerRunMode::Repeating);
-  c_.PortListUpdater->setAction([this] { PortListUpdater_Action(); });
 }
 
 void WindowMain::_CreateControls1() {
@@ -383,8 +379,6 @@ void WindowMain::_CreateControls1() {
   auto* ports = c_.SerialPortsPopupMenu = makeControl<QComboBox>(content, "SerialPortsPopupMenu");
   ports->setGeometry(288, 22, 235, 20);
   ports->setFont(systemFont(0));
-  // Raised for every change of the selected row, also one made by the program.
-  connect(ports, &QComboBox::currentIndexChanged, this, [this] { SerialPortsPopupMenu_Change(); });
 
   // 32. Label1.
   QLabel* label = c_.Label1 = createLabel(content, "Label1");
@@ -394,7 +388,6 @@ void WindowMain::_CreateControls1() {
   label->setFont(systemFont(0));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setAutoFillBackground(true);
-  label->installEventFilter(this);
 
   // 33. ConnectButton: disabled until a port is chosen; the default button.
   auto* connectButton = c_.ConnectButton = makeControl<QPushButton>(content, "ConnectButton");
@@ -403,7 +396,6 @@ void WindowMain::_CreateControls1() {
   connectButton->setFont(systemFont(0));
   connectButton->setEnabled(false);
   connectButton->setDefault(true);
-  connect(connectButton, &QPushButton::clicked, this, [this] { ConnectButton_Action(); });
 
   // 34. CheckBoxLog: checked, enabled only while connected.
   auto* log = c_.CheckBoxLog = makeControl<QCheckBox>(content, "CheckBoxLog");
@@ -414,15 +406,11 @@ void WindowMain::_CreateControls1() {
   log->setChecked(true);
   log->setEnabled(false);
 
-  // 35-38. Timers.
+  // 35-37. Timers. TimerAlarm (38) and TimerAlarmSound (42) are the alarm
+  // blink's, made with it.
   c_.TimerLog = createTimer("TimerLog", 500, TimerRunMode::Repeating);
-  c_.TimerLog->setAction([this] { TimerLog_Action(); });
   c_.TimerEmissionRS485 = createTimer("TimerEmissionRS485", 10, TimerRunMode::Stopped);
-  c_.TimerEmissionRS485->setAction([this] { TimerEmissionRS485_Action(); });
   c_.TimerResetError = createTimer("TimerResetError", 5000, TimerRunMode::Repeating);
-  c_.TimerResetError->setAction([this] { TimerResetError_Action(); });
-  c_.TimerAlarm = createTimer("TimerAlarm", 200, TimerRunMode::Once);
-  c_.TimerAlarm->setAction([this] { TimerAlarm_Action(); });
 
   // 39. Label_Version: two centred lines.
   label = c_.Label_Version = createLabel(content, "Label_Version");
@@ -433,15 +421,11 @@ void WindowMain::_CreateControls1() {
   label->setAutoFillBackground(true);
   Label_Version_Open(label);
 
-  // 40. SerialConnection1: closed, no device; its line settings are fixed.
-  serial_->onDataReceived = [this] { SerialConnection1_DataReceived(); };
-  serial_->onError = [this](const QString& error) { SerialConnection1_Error(error); };
+  // 40. SerialConnection1 is the window's from its construction: closed, no
+  // device, its line settings fixed.
 
-  // 41-42. Reception and alarm sound timers.
+  // 41. The reception timer.
   c_.TimerReceptionRS485 = createTimer("TimerReceptionRS485", 10, TimerRunMode::Stopped);
-  c_.TimerReceptionRS485->setAction([this] { TimerReceptionRS485_Action(); });
-  c_.TimerAlarmSound = createTimer("TimerAlarmSound", 15000, TimerRunMode::Stopped);
-  c_.TimerAlarmSound->setAction([this] { TimerAlarmSound_Action(); });
 }
 
 Timer* WindowMain::createTimer(const char* name, int periodMs, TimerRunMode runMode) {

@@ -7,34 +7,31 @@
 #include "main_window/window_hpu_instance.h"
 #include "main_window/window_main.h"
 
-QAction* WindowMain::menuItem(const char* name) const {
-  auto* bar = qobject_cast<MainMenuBar*>(menuWidget());
-  return bar ? bar->item(QLatin1String(name)) : nullptr;
+namespace {
+// The window's menu bar is the program's one MainMenuBar (set by Layout).
+QAction* ItemOf(const QMainWindow& window, QAction* MainMenuItems::*item) {
+  auto* bar = qobject_cast<MainMenuBar*>(window.menuWidget());
+  return bar ? bar->items().*item : nullptr;
 }
+}  // namespace
 
-QAction* WindowMain::HPUMenu() const { return menuItem("HPUMenu"); }
-QAction* WindowMain::HPUEEPROM() const { return menuItem("HPUEEPROM"); }
-QAction* WindowMain::AlarmesMenu() const { return menuItem("AlarmesMenu"); }
-QAction* WindowMain::Alarmes() const { return menuItem("Alarmes"); }
-QAction* WindowMain::EditMenu() const { return menuItem("EditMenu"); }
-QAction* WindowMain::EditPreferences() const { return menuItem("EditPreferences"); }
-QAction* WindowMain::EditSeparator3() const { return menuItem("EditSeparator3"); }
-QAction* WindowMain::EditSelectAll() const { return menuItem("EditSelectAll"); }
-QAction* WindowMain::EditSeparator2() const { return menuItem("EditSeparator2"); }
-QAction* WindowMain::EditClear() const { return menuItem("EditClear"); }
-QAction* WindowMain::EditPaste() const { return menuItem("EditPaste"); }
-QAction* WindowMain::EditCopy() const { return menuItem("EditCopy"); }
-QAction* WindowMain::EditCut() const { return menuItem("EditCut"); }
-QAction* WindowMain::EditSeparator1() const { return menuItem("EditSeparator1"); }
-QAction* WindowMain::EditUndo() const { return menuItem("EditUndo"); }
-QAction* WindowMain::FileMenu() const { return menuItem("FileMenu"); }
-QAction* WindowMain::FileQuit() const { return menuItem("FileQuit"); }
-
-void WindowMain::AddMenuHandlers() {
-  connect(Alarmes(), &QAction::triggered, this, [this] { _Alarmes_Action(); });
-  connect(HPUEEPROM(), &QAction::triggered, this, [this] { _HPUEEPROM_Action(); });
-  connect(EditPreferences(), &QAction::triggered, this, [this] { _EditPreferences_Action(); });
-}
+QAction* WindowMain::HPUMenu() const { return ItemOf(*this, &MainMenuItems::HPUMenu); }
+QAction* WindowMain::HPUEEPROM() const { return ItemOf(*this, &MainMenuItems::HPUEEPROM); }
+QAction* WindowMain::AlarmesMenu() const { return ItemOf(*this, &MainMenuItems::AlarmesMenu); }
+QAction* WindowMain::Alarmes() const { return ItemOf(*this, &MainMenuItems::Alarmes); }
+QAction* WindowMain::EditMenu() const { return ItemOf(*this, &MainMenuItems::EditMenu); }
+QAction* WindowMain::EditPreferences() const { return ItemOf(*this, &MainMenuItems::EditPreferences); }
+QAction* WindowMain::EditSeparator3() const { return ItemOf(*this, &MainMenuItems::EditSeparator3); }
+QAction* WindowMain::EditSelectAll() const { return ItemOf(*this, &MainMenuItems::EditSelectAll); }
+QAction* WindowMain::EditSeparator2() const { return ItemOf(*this, &MainMenuItems::EditSeparator2); }
+QAction* WindowMain::EditClear() const { return ItemOf(*this, &MainMenuItems::EditClear); }
+QAction* WindowMain::EditPaste() const { return ItemOf(*this, &MainMenuItems::EditPaste); }
+QAction* WindowMain::EditCopy() const { return ItemOf(*this, &MainMenuItems::EditCopy); }
+QAction* WindowMain::EditCut() const { return ItemOf(*this, &MainMenuItems::EditCut); }
+QAction* WindowMain::EditSeparator1() const { return ItemOf(*this, &MainMenuItems::EditSeparator1); }
+QAction* WindowMain::EditUndo() const { return ItemOf(*this, &MainMenuItems::EditUndo); }
+QAction* WindowMain::FileMenu() const { return ItemOf(*this, &MainMenuItems::FileMenu); }
+QAction* WindowMain::FileQuit() const { return ItemOf(*this, &MainMenuItems::FileQuit); }
 
 bool WindowMain::_Alarmes_Action() {
   WindowAlarmsInstance()->exec();

@@ -1,15 +1,12 @@
 #include "main_window/window_preferences_instance.h"
 
-#include <QPointer>
-
+#include "main_window/single_window.h"
 #include "main_window/window_main.h"
 
 WindowPreferences* WindowPreferencesInstance() {
-  // Cleared when the closed window is deleted, so the next opening starts afresh.
-  static QPointer<WindowPreferences> current;
-  if (!current) {
+  static SingleWindow<WindowPreferences> window([] {
     WindowMain* main = WindowMainInstance();
-    current = new WindowPreferences(main->state.datalog, {}, {}, main);
-  }
-  return current;
+    return new WindowPreferences(main->state.datalog, {}, {}, main);
+  });
+  return window.get();
 }

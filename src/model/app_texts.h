@@ -17,6 +17,8 @@ class AppTexts {
   static QString kOutputPower(const QString& language = QString());
   static QString kPressure(const QString& language = QString());
   static QString kPitchCorr(const QString& language = QString());
+  // Each of the two tab names holds the other tab's word ("Raw stream" and
+  // "Values"): translations are keyed by these names, so they stay as they are.
   static QString kValuesTab(const QString& language = QString());
   static QString kRawDataTab(const QString& language = QString());
   static QString kSerialPort(const QString& language = QString());

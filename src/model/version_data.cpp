@@ -3,12 +3,14 @@
 #include <QDate>
 #include <QTime>
 
+#include "model/version_config.h"
+
 VersionData ProgramVersionData() {
   VersionData v;
-  v.Copyright = QStringLiteral("Fendrel developers");
-  v.MajorVersion = 2;
-  v.MinorVersion = 3;
-  v.BugVersion = 3;
+  v.Copyright = QString::fromUtf8(kMakerName);
+  v.MajorVersion = kVersionMajor;
+  v.MinorVersion = kVersionMinor;
+  v.BugVersion = kVersionPatch;
   v.NonReleaseVersion = 0;
   v.StageCode = 3;
   return v;

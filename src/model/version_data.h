@@ -15,7 +15,7 @@ struct VersionData {
   int64_t StageCode = 0;  // 3: final release
 };
 
-// This program's: 2.3.3, final.
+// This program's: the build's version and maker, a final release.
 VersionData ProgramVersionData();
 
 // Seconds from 1 January 1904, 00:00:00, to the build: 27 October 2024, 12:15:00.

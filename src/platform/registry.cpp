@@ -1,50 +1,9 @@
 #include "platform/registry.h"
 
 #ifdef _WIN32
+
 #include <QSettings>
 #include <QVariant>
-#endif
-
-namespace {
-
-QString fold(const QString& text) { return text.toCaseFolded(); }
-
-class InMemoryKey : public RegistryKey {
- public:
-  explicit InMemoryKey(std::shared_ptr<const QHash<QString, QString>> values) : values_(std::move(values)) {}
-  std::optional<QString> readText(const QString& name) const override {
-    const auto it = values_->constFind(fold(name));
-    if (it == values_->constEnd()) return std::nullopt;
-    return *it;
-  }
-
- private:
-  std::shared_ptr<const QHash<QString, QString>> values_;
-};
-
-}  // namespace
-
-std::unique_ptr<RegistryKey> InMemoryRegistry::openKey(const QString& fullPath, bool create) {
-  auto it = keys_.find(fold(fullPath));
-  if (it == keys_.end()) {
-    if (!create || readOnly) return nullptr;
-    it = keys_.insert(fold(fullPath), std::make_shared<Values>());
-  }
-  return std::make_unique<InMemoryKey>(*it);
-}
-
-void InMemoryRegistry::setText(const QString& keyPath, const QString& name, const QString& text) {
-  addKey(keyPath);
-  keys_[fold(keyPath)]->insert(fold(name), text);
-}
-
-void InMemoryRegistry::addKey(const QString& keyPath) {
-  if (!keys_.contains(fold(keyPath))) keys_.insert(fold(keyPath), std::make_shared<Values>());
-}
-
-bool InMemoryRegistry::hasKey(const QString& keyPath) const { return keys_.contains(fold(keyPath)); }
-
-#ifdef _WIN32
 
 namespace {
 

@@ -98,7 +98,7 @@ void QtSound::playCopy(int pan, int volume) {
   auto copy = std::make_unique<Copy>();
   copy->buffer.setData(samples_);  // shares the samples, no copy
   copy->buffer.open(QIODevice::ReadOnly);
-  copy->sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format_);
+  copy->sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format_, this);
   copy->sink->setVolume(static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f);
   QAudioSink* sink = copy->sink.get();
   // All played: give the output back at once rather than at the next play.

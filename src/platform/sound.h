@@ -3,6 +3,7 @@
 
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -19,8 +20,8 @@ class Sound {
 std::unique_ptr<Sound> LoadSound(const QString& path);
 
 // The Qt Multimedia sound behind LoadSound: the decoded samples, played
-// through one audio output per copy.
-class QtSound final : public Sound {
+// through one audio output (a QAudioSink child of this object) per copy.
+class QtSound final : public QObject, public Sound {
  public:
   QtSound(const QAudioFormat& format, const QByteArray& samples);
   ~QtSound() override;
@@ -29,8 +30,6 @@ class QtSound final : public Sound {
   void playCopy(int pan, int volume) override;
 
   const QAudioFormat& format() const { return format_; }
-  // Copies still held: the ones playing, and any that ended since the last play.
-  int copyCount() const { return static_cast<int>(copies_.size()); }
 
  private:
   struct Copy;

@@ -4,8 +4,10 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
 #include <csignal>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "alarms_log/datalog.h"
@@ -14,11 +16,10 @@
 
 namespace {
 
-// The main window as the datalog sees it; the stop routines do to the values
-// what the link's do.
+// The main window as the datalog sees it. The stops are recorded, not done:
+// what they do to the values is the link's, and tested there.
 class FakeDatalogView : public DatalogView {
  public:
-  FakeDatalogView(DataConverter& cv, DataHPU& hpu) : cv_(cv), hpu_(hpu) {}
   QString connectCaption() const override { return caption; }
   bool logCheckBoxTicked() const override { return ticked; }
   void untickLogCheckBox() override { ticked = false; }
@@ -34,17 +35,9 @@ class FakeDatalogView : public DatalogView {
     dismiss = nullptr;
     d();
   }
-  void stopDataConverter() override {
-    ++converterStops;
-    cv_.U_in = cv_.U_out = cv_.I_out = cv_.P_out = cv_.TempCV = -1.0;
-    cv_.RPM1 = cv_.RPM2 = -1;
-  }
-  void stopDataHPU() override {
-    ++hpuStops;
-    hpu_.Pression = -1.0;
-    hpu_.ModeHPU = hpu_.Pitch = " ";
-    hpu_.presenceHPU = false;
-  }
+  void stopDataConverter() override { stopped("stopDataConverter"); }
+  void stopDataHPU() override { stopped("stopDataHPU"); }
+  int calls(const char* stop) const { return int(std::count(stops.begin(), stops.end(), stop)); }
 
   QString caption = "Disconnect";
   bool ticked = true;
@@ -55,12 +48,14 @@ class FakeDatalogView : public DatalogView {
   };
   std::vector<Message> messages;
   std::function<void()> dismiss;  // set while a message is open
-  int converterStops = 0;
-  int hpuStops = 0;
+  std::vector<std::string> stops;       // in the order asked for
+  std::function<void()> whileStopping;  // runs inside each stop when set
 
  private:
-  DataConverter& cv_;
-  DataHPU& hpu_;
+  void stopped(const char* stop) {
+    stops.push_back(stop);
+    if (whileStopping) whileStopping();
+  }
 };
 
 const QByteArray kHeading7 = "LOG BRELLIN\n  time  ;  U_in[V]; U_out[V]; I_out[A]; P_out[W]; RPM; Temp[0C];\n";
@@ -108,7 +103,7 @@ class DatalogTest : public SettingsFolders {
   DataConverter cv;
   DataHPU hpu;
   DatalogState state;
-  FakeDatalogView view{cv, hpu};
+  FakeDatalogView view;
   Datalog log{cv, hpu, state, view, [this] { return now; }};
 };
 
@@ -199,45 +194,67 @@ TEST_F(DatalogTest, ANewFileInTheSecondOfTheLastLineGetsOnlyItsHeading) {
 TEST_F(DatalogTest, WatchdogBlanksADeviceSilentForMoreThan3000Ms) {
   struct Case {
     int64_t cvAge, hpuAge;
-    int converterStops, hpuStops;
+    std::vector<std::string> stops;
   };
-  for (const Case& c : std::vector<Case>{{3000, 3000, 0, 0}, {3001, 3000, 1, 0}, {3000, 3001, 0, 1}, {9000, 9000, 1, 1}}) {
+  const std::vector<Case> cases = {
+      {3000, 3000, {}},
+      {3001, 3000, {"stopDataConverter"}},
+      {3000, 3001, {"stopDataHPU"}},
+      {9000, 9000, {"stopDataConverter", "stopDataHPU"}},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.cvAge << " " << c.hpuAge);
-    view.converterStops = view.hpuStops = 0;
+    view.stops.clear();
     cv.timeLastDataCV = nowMs - c.cvAge;
     hpu.timeLastDataHPU = nowMs - c.hpuAge;
     log.checkDataTimeout();
-    EXPECT_EQ(view.converterStops, c.converterStops);
-    EXPECT_EQ(view.hpuStops, c.hpuStops);
+    EXPECT_EQ(view.stops, c.stops);
   }
 }
 
-TEST_F(DatalogTest, ASilentConverterIsLoggedAsMinusOneThroughItsMasks) {
+// The watchdog runs first: the line of the same tick holds what the stop left.
+TEST_F(DatalogTest, ASilentConverterIsStoppedBeforeTheLineIsWritten) {
   hpu.presenceHPU = true;
   nowMs += 3001;
   hpu.timeLastDataHPU = nowMs;
+  view.whileStopping = [this] {
+    EXPECT_FALSE(QFileInfo::exists(logFile()));
+    cv.U_in = 12.5;
+  };
   log.TimerLog_Action();
-  EXPECT_EQ(view.converterStops, 1);
-  EXPECT_EQ(view.hpuStops, 0);
-  EXPECT_EQ(readFile(logFile()),
-            kHeading10 + "14:05:07;-01.000;-01.000;-01.000;-01.0;-01;-01.0;Auto;2.50;Inactive;\n");
+  EXPECT_EQ(view.stops, std::vector<std::string>{"stopDataConverter"});
+  EXPECT_EQ(readFile(logFile()), kHeading10 + "14:05:07;12.500;47.500;03.125;148.4;1450;35.0;Auto;2.50;Inactive;\n");
   // Still silent: stopped again on every tick.
+  view.whileStopping = nullptr;
   tickAt("14:05:07");
-  EXPECT_EQ(view.converterStops, 2);
+  EXPECT_EQ(view.calls("stopDataConverter"), 2);
+}
+
+// A stopped converter's values (-1, as the link leaves them) are logged
+// through the masks.
+TEST(DatalogLines, AStoppedConverterIsLoggedAsMinusOneThroughItsMasks) {
+  DataConverter cv;
+  cv.U_in = cv.U_out = cv.I_out = cv.P_out = cv.TempCV = -1.0;
+  cv.RPM1 = cv.RPM2 = -1;
+  DataHPU hpu;
+  hpu.presenceHPU = true;
+  hpu.Pression = 2.5;
+  hpu.ModeHPU = "Auto";
+  hpu.Pitch = "Inactive";
+  EXPECT_EQ(DatalogLine("14:05:07", cv, hpu),
+            QString("14:05:07;-01.000;-01.000;-01.000;-01.0;-01;-01.0;Auto;2.50;Inactive;\n"));
 }
 
 TEST_F(DatalogTest, DisconnectedNothingRunsAndUntickedOnlyTheWatchdog) {
   nowMs += 5000;
   view.caption = "Connect";
   log.TimerLog_Action();
-  EXPECT_EQ(view.converterStops + view.hpuStops, 0);
-  EXPECT_DOUBLE_EQ(cv.U_in, 48.25);
+  EXPECT_TRUE(view.stops.empty());
 
   view.caption = "Disconnect";
   view.ticked = false;
   log.TimerLog_Action();
-  EXPECT_EQ(view.converterStops, 1);
-  EXPECT_EQ(view.hpuStops, 1);
+  EXPECT_EQ(view.stops, (std::vector<std::string>{"stopDataConverter", "stopDataHPU"}));
   EXPECT_TRUE(QDir(logs.path()).isEmpty());
   EXPECT_FALSE(state.d.has_value());
 }
@@ -346,7 +363,7 @@ TEST_F(DatalogTest, AFileThatCannotBeOpenedIsToldOnceThenLoggingStops) {
   tickAt("14:05:09");
   EXPECT_EQ(view.messages.size(), 1u);
   EXPECT_TRUE(view.ticked);
-  EXPECT_EQ(view.converterStops, 3);
+  EXPECT_EQ(view.calls("stopDataConverter"), 3);
   EXPECT_FALSE(QFileInfo::exists(logFile()));
   view.closeMessage();
   EXPECT_FALSE(view.ticked);
@@ -357,7 +374,7 @@ TEST_F(DatalogTest, AFileThatCannotBeOpenedIsToldOnceThenLoggingStops) {
   EXPECT_FALSE(QFileInfo::exists(logFile()));
   view.ticked = true;
   tickAt("14:05:10");
-  EXPECT_EQ(readFile(logFile()), kHeading7 + "14:05:10;-01.000;-01.000;-01.000;-01.0;-01;-01.0;\n");
+  EXPECT_EQ(readFile(logFile()), kHeading7 + "14:05:10;48.250;47.500;03.125;148.4;1450;35.0;\n");
 }
 
 // A write that stops half-way (the file size limit stands in for a full disk)

@@ -18,7 +18,8 @@ TEST(App, IsTheApplicationObjectWithItsVersionData) {
   EXPECT_EQ(app->BugVersion(), 3);
   EXPECT_EQ(app->NonReleaseVersion(), 0);
   EXPECT_EQ(app->StageCode(), 3);
-  EXPECT_FALSE(app->Copyright().isEmpty());
+  EXPECT_EQ(app->Copyright(), QStringLiteral("Fendrel developers"));
+  EXPECT_EQ(app->applicationVersion(), QStringLiteral("2.3.3"));
   EXPECT_TRUE(app->ShortVersion().isEmpty());
   EXPECT_TRUE(app->PackageInfo().isEmpty());
   // The named texts are reached through the application class.

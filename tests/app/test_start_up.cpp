@@ -78,7 +78,7 @@ void CheckStartedUp() {
 TEST(StartUp, FileExitEndsTheProgramWithStatusZero) {
   EXPECT_EXIT(std::exit(RunProgram([] {
                 CheckStartedUp();
-                MainMenuBarInstance()->item(QStringLiteral("FileQuit"))->trigger();
+                MainMenuBarInstance()->items().FileQuit->trigger();
               })),
               ::testing::ExitedWithCode(0), "");
 }

@@ -54,7 +54,7 @@ TEST_F(WindowEndToEnd, ShowsTheValuesAndSendsThePumpCommandInTheSlot) {
   slot->setAction([&] {
     const bool pending = window->state.emission.emissionRequest;
     const int64_t sinceFrame = NowMs() - window->state.converter.timeLastDataCV;
-    window->TimerEmissionRS485_Action();
+    window->requests().TimerEmissionRS485_Action();
     if (pending && !sentAfterFrameMs) sentAfterFrameMs = sinceFrame;
   });
 

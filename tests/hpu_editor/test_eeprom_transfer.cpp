@@ -54,11 +54,11 @@ class Transfer : public LinkTest {
   EepromTransfer transfer{EepromLink{state.emission, state.eeprom,
                                      EepromRequests{[this] {
                                                       ++reads;
-                                                      engine.lectureEEPROM_HPU();
+                                                      engine.requests().lectureEEPROM_HPU();
                                                     },
                                                     [this](int64_t address, int64_t value) {
                                                       writes.emplace_back(address, value);
-                                                      engine.ecritureEEPROM_HPU(address, value);
+                                                      engine.requests().ecritureEEPROM_HPU(address, value);
                                                     }}},
                           timer1};
 };

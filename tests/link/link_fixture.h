@@ -1,5 +1,5 @@
-// The link engine over an in-memory port, a recording view and four timers,
-// with a clock the test sets.
+// The link engine over an in-memory port, a recording view, its two timers
+// and a record of what it asked of the alarm timers, with a clock the test sets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +8,9 @@
 
 #include "link/link_engine.h"
 #include "platform/clock.h"
-#include "support/fake_serial_connection.h"
+#include "recording_alarm_timers.h"
 #include "support/fake_link_view.h"
+#include "support/fake_serial_connection.h"
 #include "support/frames.h"
 #include "support/qt_print.h"
 
@@ -18,7 +19,7 @@ class LinkTest : public ::testing::Test {
   LinkTest() {
     serial.onDataReceived = [this] { engine.SerialConnection1_DataReceived(); };
     reception.setAction([this] { engine.TimerReceptionRS485_Action(); });
-    emission.setAction([this] { engine.TimerEmissionRS485_Action(); });
+    emission.setAction([this] { engine.requests().TimerEmissionRS485_Action(); });
     SetNowMsSource([this] { return now; });
   }
   ~LinkTest() override { SetNowMsSource(nullptr); }
@@ -57,9 +58,8 @@ class LinkTest : public ::testing::Test {
   FakeLinkView view;
   Timer reception{10};
   Timer emission{150};
-  Timer alarm{200};
-  Timer alarmSound{1000};
-  LinkEngine engine{state, serial, view, LinkTimers{&reception, &emission, &alarm, &alarmSound}};
+  RecordingAlarmTimers alarms;
+  LinkEngine engine{state, serial, view, LinkTimers{&reception, &emission}, alarms};
 
  private:
   int linesMark_ = 0;

@@ -1,58 +1,74 @@
-// Decoding of the converter and pitch-unit frames, the alarm tests and the
-// routines that mark a silent unit.
+// Decoding of the converter and pitch-unit frames: the decoders and the alarm
+// rules as plain functions (a frame in, values, captions and decisions out),
+// then what the link does with a decoded frame (the view and the alarm
+// timers) and the routines that mark a silent unit.
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "link/converter_decoding.h"
+#include "link/hpu_decoding.h"
 #include "link_fixture.h"
 
-class Decoding : public LinkTest {
- protected:
-  void setPrevious() {
-    DataConverter& c = state.converter;
-    c.U_out = 1.0;
-    c.I_out = 2.0;
-    c.TempCV = 3.0;
-    c.RPM1 = 4;
-    c.RPM2 = 5;
-  }
-};
+namespace {
 
-TEST_F(Decoding, ConverterVariantWindows) {
+TrameRS485 trameOf(const QByteArray& frame) {
+  TrameRS485 t{};
+  for (int i = 0; i < frame.size() && i < kTrameCapacity; ++i) t[i] = static_cast<unsigned char>(frame[i]);
+  return t;
+}
+
+DataConverter converterValues(double uin, double uout, double iout, double pout, double temp, int64_t rpm1,
+                              int64_t rpm2) {
+  DataConverter v;
+  v.U_in = uin;
+  v.U_out = uout;
+  v.I_out = iout;
+  v.P_out = pout;
+  v.TempCV = temp;
+  v.RPM1 = rpm1;
+  v.RPM2 = rpm2;
+  return v;
+}
+
+}  // namespace
+
+// ---- The decoders and the alarm rules ----
+
+TEST(ConverterDecoding, ProtocolFromTheOutputVoltageWord) {
+  DataConverter before;
+  before.U_out = 1.0;
+  before.I_out = 2.0;
+  before.TempCV = 3.0;
+  before.RPM1 = 4;
+  before.RPM2 = 5;
   enum Variant { Neither, V1, V2 };
   struct Case {
     int w;
     Variant v;
   };
-  const Case cases[] = {{70, Neither},   {71, V1},   {349, V1},       {350, Neither},
-                        {7000, Neither}, {7001, V2}, {34999, V2},     {35000, Neither}};
+  const Case cases[] = {{70, Neither},   {71, V1},   {349, V1},   {350, Neither},
+                        {7000, Neither}, {7001, V2}, {34999, V2}, {35000, Neither}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.w);
-    setPrevious();
-    view.fills.clear();
-    const int shows = view.converterShows;
-    view.converterVisible = false;
-    load(frames::converterFrame(123, c.w, 25, 456, 1001, 120));
-    engine.refreshDataConverter();
-
-    const DataConverter& d = state.converter;
+    const DataConverter d = DecodeConverter(trameOf(frames::converterFrame(123, c.w, 25, 456, 1001, 120)), before);
     EXPECT_DOUBLE_EQ(d.U_in, 12.3);
     switch (c.v) {
-      case Neither:
+      case Neither:  // the previous values stay
         EXPECT_EQ(d.U_out, 1.0);
         EXPECT_EQ(d.I_out, 2.0);
         EXPECT_EQ(d.TempCV, 3.0);
         EXPECT_EQ(d.RPM1, 4);
         EXPECT_EQ(d.RPM2, 5);
         break;
-      case V1:
+      case V1:  // tenths
         EXPECT_DOUBLE_EQ(d.U_out, c.w / 10.0);
         EXPECT_DOUBLE_EQ(d.I_out, 2.5);
         EXPECT_DOUBLE_EQ(d.TempCV, 45.6);
         EXPECT_EQ(d.RPM1, 15015);
         EXPECT_EQ(d.RPM2, 1800);
         break;
-      case V2:
+      case V2:  // thousandths
         EXPECT_DOUBLE_EQ(d.U_out, c.w / 1000.0);
         EXPECT_DOUBLE_EQ(d.I_out, 0.025);
         EXPECT_DOUBLE_EQ(d.TempCV, 45.6);
@@ -61,38 +77,67 @@ TEST_F(Decoding, ConverterVariantWindows) {
         break;
     }
     EXPECT_DOUBLE_EQ(d.P_out, d.U_out * d.I_out);
-    EXPECT_EQ(view.converterShows, shows + 1);
-    EXPECT_TRUE(view.converterVisible);
-    EXPECT_EQ(view.converterTexts[0], "12.30");
-    EXPECT_EQ(view.fills.size(), 3u);  // the alarm tests ran
   }
 }
 
-TEST_F(Decoding, ConverterLabels) {
+TEST(ConverterDecoding, CaptionsWithTheirMasksAndTheLargerSpeed) {
   struct Case {
     const char* name;
-    QByteArray frame;
-    ConverterTexts texts;
+    double uin, uout, iout, pout, temp;
     int64_t rpm1, rpm2;
+    ConverterTexts texts;
   };
   const Case cases[] = {
-      {"V1 larger second speed", frames::converterFrame(480, 240, 100, 305, 100, 120),
-       {"48.00", "24.00", "10.00", "240", "30.50", "1800"}, 1500, 1800},
-      {"V2", frames::converterFrame(123, 24000, 2500, 456, 1001, 999),
-       {"12.30", "24.00", "2.50", "060", "45.60", "1501"}, 1501, 0},
+      {"second speed larger", 48.0, 24.125, 5.5, 132.6, 41.2, 1500, 1800,
+       {"48.00", "24.13", "5.50", "133", "41.20", "1800"}},
+      {"first speed larger, short power", 12.3, 24.0, 2.5, 60.0, 45.6, 1501, 0,
+       {"12.30", "24.00", "2.50", "060", "45.60", "1501"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    load(c.frame);
-    engine.refreshDataConverter();
-    EXPECT_EQ(view.converterTexts, c.texts);
-    EXPECT_EQ(state.converter.RPM1, c.rpm1);
-    EXPECT_EQ(state.converter.RPM2, c.rpm2);
+    EXPECT_EQ(ConverterCaptions(converterValues(c.uin, c.uout, c.iout, c.pout, c.temp, c.rpm1, c.rpm2)), c.texts);
   }
-  EXPECT_DOUBLE_EQ(state.converter.P_out, 60.0);
 }
 
-TEST_F(Decoding, PitchUnitTexts) {
+TEST(AlarmRules, EveryThresholdIsStrict) {
+  const AlarmsSettings limits;  // 53.0 V, 3000 rpm, 80.0 °C
+  struct Case {
+    const char* name;
+    int64_t rpm1, rpm2;
+    double uin, temp;
+    bool rpm, uinAlarm, tempAlarm;
+  };
+  const Case cases[] = {
+      {"all at their limits", 3000, 0, 53.0, 80.0, false, false, false},
+      {"speed above", 3001, 0, 20.0, 20.0, true, false, false},
+      {"second speed above", 10, 3001, 20.0, 20.0, true, false, false},
+      {"stopped at 10.0 V", 0, 0, 10.0, 20.0, false, false, false},
+      {"stopped at 10.1 V", 0, 0, 10.1, 20.0, true, false, false},
+      {"1 rpm at 40 V", 1, 0, 40.0, 20.0, false, false, false},
+      {"input above", 1500, 0, 53.1, 20.0, false, true, false},
+      {"temperature above", 1500, 0, 20.0, 80.1, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AlarmDecisions d = DecideAlarms(converterValues(c.uin, 0, 0, 0, c.temp, c.rpm1, c.rpm2), limits);
+    EXPECT_EQ(d.rpm, c.rpm);
+    EXPECT_EQ(d.inputVoltage, c.uinAlarm);
+    EXPECT_EQ(d.temp, c.tempAlarm);
+  }
+}
+
+TEST(AlarmRules, ThresholdsFollowTheSettings) {
+  AlarmsSettings limits;
+  limits.ValeurAlarmeRPM = 1499;
+  limits.ValeurAlarmeUin = 40.0;
+  limits.ValeurAlarmeTemp = 30.0;
+  const AlarmDecisions above = DecideAlarms(converterValues(40.1, 0, 0, 0, 30.1, 1500, 0), limits);
+  EXPECT_TRUE(above.rpm && above.inputVoltage && above.temp);
+  const AlarmDecisions at = DecideAlarms(converterValues(40.0, 0, 0, 0, 30.0, 1499, 0), limits);
+  EXPECT_FALSE(at.rpm || at.inputVoltage || at.temp);
+}
+
+TEST(HPUDecoding, ModeAndPitchTextsKeepTheLastKnown) {
   struct Case {
     int mode, pitch;
     const char* modeText;
@@ -107,32 +152,18 @@ TEST_F(Decoding, PitchUnitTexts) {
       {0x00, 0x0F, "Manuel", "release"},
       {0x7F, 0x10, "Manuel", "release"},
   };
-  int repaints = 0;
+  DataHPU h;
   for (const Case& c : cases) {
     SCOPED_TRACE(QString("%1 %2").arg(c.mode).arg(c.pitch).toStdString());
-    view.hpuVisible = view.gaugeVisible = view.buttonsVisible = false;
-    load(frames::hpuFrame(1234, c.mode, c.pitch, 0x01));
-    engine.refreshDataHPU();
-    EXPECT_EQ(state.hpu.ModeHPU, c.modeText);
-    EXPECT_EQ(state.hpu.Pitch, c.pitchText);
-    EXPECT_EQ(view.mode, c.modeText);
-    EXPECT_EQ(view.pitch, c.pitchText);
-    EXPECT_EQ(view.pression, "12.34");
-    EXPECT_TRUE(view.hpuVisible);
-    EXPECT_TRUE(view.gaugeVisible);
-    EXPECT_TRUE(view.buttonsVisible);
-    EXPECT_EQ(view.gaugeRepaints, ++repaints);
+    h = DecodeHPU(trameOf(frames::hpuFrame(1234, c.mode, c.pitch, 0x01)), h);
+    EXPECT_DOUBLE_EQ(h.Pression, 12.34);
+    EXPECT_EQ(h.ModeHPU, c.modeText);
+    EXPECT_EQ(h.Pitch, c.pitchText);
   }
+  EXPECT_DOUBLE_EQ(DecodeHPU(trameOf(frames::hpuFrame(0xFFFF, 0, 0, 0)), h).Pression, 655.35);
 }
 
-TEST_F(Decoding, PressureWordFFFF) {
-  load(frames::hpuFrame(0xFFFF, 0, 0, 0));
-  engine.refreshDataHPU();
-  EXPECT_DOUBLE_EQ(state.hpu.Pression, 655.35);
-  EXPECT_EQ(view.pression, "655.35");
-}
-
-TEST_F(Decoding, ButtonCaptions) {
+TEST(HPUDecoding, ButtonCaptionsFromTheDesignByteAndMode) {
   struct Case {
     int captionByte;
     int64_t calage;
@@ -153,20 +184,60 @@ TEST_F(Decoding, ButtonCaptions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString("%1 %2").arg(c.captionByte).arg(c.calage).toStdString());
+    const PumpCaptions captions = HPUButtonCaptions(trameOf(frames::hpuFrame(0, 0, 0, c.captionByte)), c.calage);
+    EXPECT_EQ(captions.pump, c.pump);
+    EXPECT_EQ(captions.release, c.release);
+  }
+}
+
+// ---- What the link does with a decoded frame ----
+
+class Decoding : public LinkTest {};
+
+TEST_F(Decoding, ConverterFrameIsShownAndTested) {
+  view.converterVisible = false;
+  load(frames::converterFrame(480, 240, 100, 305, 100, 120));
+  engine.refreshDataConverter();
+  EXPECT_DOUBLE_EQ(state.converter.U_in, 48.0);
+  EXPECT_EQ(state.converter.RPM2, 1800);
+  EXPECT_EQ(view.converterShows, 1);
+  EXPECT_TRUE(view.converterVisible);
+  EXPECT_EQ(view.converterTexts, (ConverterTexts{"48.00", "24.00", "10.00", "240", "30.50", "1800"}));
+  EXPECT_EQ(view.fills.size(), 3u);  // the alarm tests ran
+}
+
+TEST_F(Decoding, PitchUnitFrameIsShownWithTheGaugeAndButtons) {
+  struct Case {
+    int captionByte;
+    int64_t calage;
+    const char* pump;
+  };
+  // Through whole frames: the captions follow the stored pitch design mode.
+  const Case cases[] = {{0, 0, "FEATHER"}, {0, 1, "PUMP"}};
+  int repaints = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pump);
     state.alarms.ValeurModeCalage = c.calage;
-    view.pumpCaption = view.releaseCaption = "?";
-    feedAndPass(frames::hpuFrame(0, 0, 0, c.captionByte));
+    view.hpuVisible = view.gaugeVisible = view.buttonsVisible = false;
+    feedAndPass(frames::hpuFrame(1234, 0x00, 0xF0, c.captionByte));
+    EXPECT_DOUBLE_EQ(state.hpu.Pression, 12.34);
+    EXPECT_EQ(view.pression, "12.34");
+    EXPECT_EQ(view.mode, "Manuel");
+    EXPECT_EQ(view.pitch, "pump active");
+    EXPECT_TRUE(view.hpuVisible);
+    EXPECT_TRUE(view.gaugeVisible);
+    EXPECT_EQ(view.gaugeRepaints, ++repaints);
+    EXPECT_TRUE(view.buttonsVisible);
     EXPECT_EQ(view.pumpCaption, c.pump);
-    EXPECT_EQ(view.releaseCaption, c.release);
   }
 }
 
 TEST_F(Decoding, SilentConverter) {
   load(frames::converterFrame(600, 240, 100, 305, 100, 120));  // U_in 60 V: sound alarm
   engine.refreshDataConverter();
-  ASSERT_EQ(alarmSound.runMode(), TimerRunMode::Once);
   const ConverterTexts shown = view.converterTexts;
   const auto fills = view.fills;
+  alarms.calls.clear();
 
   for (int tick = 0; tick < 2; ++tick) {
     engine.stopDataConverter();
@@ -177,7 +248,7 @@ TEST_F(Decoding, SilentConverter) {
     EXPECT_FALSE(view.converterVisible);
     EXPECT_EQ(view.converterTexts, shown);
     EXPECT_EQ(view.fills, fills);
-    EXPECT_EQ(alarmSound.runMode(), TimerRunMode::Once);
+    EXPECT_TRUE(alarms.calls.empty());  // the sound goes on
   }
 }
 
@@ -197,63 +268,42 @@ TEST_F(Decoding, SilentPitchUnit) {
 
 class Alarms : public LinkTest {};
 
-TEST_F(Alarms, ThresholdsAreStrict) {
+// Each lit rectangle arms the blink; every frame tells the sound whether the
+// input-voltage alarm is on.
+TEST_F(Alarms, LitRectanglesBlinkAndTheInputVoltageAlarmDrivesTheSound) {
   constexpr uint32_t R = kAlarmColor, C = kAlarmClearColor;
-  constexpr TimerRunMode S = TimerRunMode::Stopped, O = TimerRunMode::Once, P = TimerRunMode::Repeating;
+  using Calls = std::vector<std::string>;
   struct Case {
     const char* name;
-    int64_t rpm1, rpm2;
+    int64_t rpm;
     double uin, temp;
-    int64_t volume;
-    TimerRunMode soundBefore;
     uint32_t rpmFill, uinFill, tempFill;
-    TimerRunMode alarmMode, soundMode;
-    int soundPeriod;
+    Calls calls;
   };
   const Case cases[] = {
-      {"speed at limit", 3000, 0, 20.0, 20.0, 100, S, C, C, C, S, S, 15000},
-      {"speed above", 3001, 0, 20.0, 20.0, 100, S, R, C, C, O, S, 15000},
-      {"second speed above", 10, 3001, 20.0, 20.0, 100, S, R, C, C, O, S, 15000},
-      {"stopped at 10.0 V", 0, 0, 10.0, 20.0, 100, S, C, C, C, S, S, 15000},
-      {"stopped at 10.1 V", 0, 0, 10.1, 20.0, 100, S, R, C, C, O, S, 15000},
-      {"1 rpm at 40 V", 1, 0, 40.0, 20.0, 100, S, C, C, C, S, S, 15000},
-      {"input at limit stops sound", 1500, 0, 53.0, 20.0, 100, O, C, C, C, S, S, 15000},
-      {"input above starts sound", 1500, 0, 53.1, 20.0, 100, S, C, R, C, O, O, 777},
-      {"input above, volume 0", 1500, 0, 53.1, 20.0, 0, S, C, R, C, O, S, 777},
-      {"input above, sound once", 1500, 0, 53.1, 20.0, 100, O, C, R, C, O, O, 777},
-      {"input above, sound repeating", 1500, 0, 53.1, 20.0, 100, P, C, R, C, O, P, 777},
-      {"temperature at limit", 1500, 0, 20.0, 80.0, 100, S, C, C, C, S, S, 15000},
-      {"temperature above", 1500, 0, 20.0, 80.1, 100, S, C, C, R, O, S, 15000},
+      {"none", 1500, 20.0, 20.0, C, C, C, {"uin off"}},
+      {"speed", 3001, 20.0, 20.0, R, C, C, {"blink", "uin off"}},
+      {"input voltage", 1500, 53.1, 20.0, C, R, C, {"blink", "uin on"}},
+      {"temperature", 1500, 20.0, 80.1, C, C, R, {"uin off", "blink"}},
+      {"all three", 3001, 53.1, 80.1, R, R, R, {"blink", "blink", "uin on", "blink"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    state.converter.RPM1 = c.rpm1;
-    state.converter.RPM2 = c.rpm2;
+    state.converter.RPM1 = c.rpm;
     state.converter.U_in = c.uin;
     state.converter.TempCV = c.temp;
-    state.alarms.VolumeAlarmeHydro = c.volume;
     view.fills.clear();
-    alarm.setRunMode(TimerRunMode::Stopped);
-    alarmSound.setRunMode(c.soundBefore);
-    alarmSound.setPeriod(777);
-
+    alarms.calls.clear();
     engine.checkAlarms();
     EXPECT_EQ(view.fills[AlarmRect::RPM], c.rpmFill);
     EXPECT_EQ(view.fills[AlarmRect::InputVoltage], c.uinFill);
     EXPECT_EQ(view.fills[AlarmRect::Temp], c.tempFill);
-    EXPECT_EQ(alarm.runMode(), c.alarmMode);
-    EXPECT_EQ(alarmSound.runMode(), c.soundMode);
-    EXPECT_EQ(alarmSound.period(), c.soundPeriod);
+    EXPECT_EQ(alarms.calls, c.calls);
   }
-}
 
-TEST_F(Alarms, SpeedThresholdFollowsTheSetting) {
-  // Through a whole frame: V1 speed word 100 gives 1500 rpm.
-  for (int64_t limit : {1500, 1499}) {
-    SCOPED_TRACE(limit);
-    state.alarms.ValeurAlarmeRPM = limit;
-    load(frames::converterFrame(200, 240, 10, 200, 100, 0));
-    engine.refreshDataConverter();
-    EXPECT_EQ(view.fills[AlarmRect::RPM], limit == 1500 ? kAlarmClearColor : kAlarmColor);
-  }
+  // The limits are the window's settings.
+  state.alarms.ValeurAlarmeUin = 19.0;
+  state.converter.U_in = 20.0;
+  engine.checkAlarms();
+  EXPECT_EQ(view.fills[AlarmRect::InputVoltage], R);
 }

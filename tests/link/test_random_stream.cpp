@@ -179,7 +179,7 @@ TEST_P(RandomStream, StaysInStepWithGoodFrames) {
       if (HasFatalFailure()) return;
     }
     if (emission.runMode() != TimerRunMode::Stopped && sb.chance(20)) {
-      if (sb.chance(10)) engine.PompeButton_Action();
+      if (sb.chance(10)) engine.requests().consignePOMPE_HPU();
       emission.fire();
       ASSERT_EQ(emission.runMode(), TimerRunMode::Stopped);
     }

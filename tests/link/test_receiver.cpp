@@ -191,7 +191,7 @@ TEST_F(Receiver, WriteAcknowledgement) {
 TEST_F(Receiver, UnknownGoodFrameOnlyRebuildsTheOutgoingBytes) {
   synchronise();
   const int64_t hpuTime = state.hpu.timeLastDataHPU;
-  engine.consignePOMPE_HPU();
+  engine.requests().consignePOMPE_HPU();
   state.emission.strbufferEmission = "stale";
   now += 100;
   feedAndPass(hex("00 05 10 02 00 17"));

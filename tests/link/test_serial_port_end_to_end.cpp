@@ -12,6 +12,7 @@
 #include "support/pty_port.h"
 #include "support/qt_print.h"
 #include "support/run_events.h"
+#include "recording_alarm_timers.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class SerialEndToEndTest : public ::testing::Test {
     ASSERT_TRUE(pty.ok());
     serial.onDataReceived = [this] { engine.SerialConnection1_DataReceived(); };
     reception.setAction([this] { engine.TimerReceptionRS485_Action(); });
-    emission.setAction([this] { engine.TimerEmissionRS485_Action(); });
+    emission.setAction([this] { engine.requests().TimerEmissionRS485_Action(); });
     serial.setPortName(pty.slavePath());
     QString error;
     ASSERT_TRUE(serial.open(&error)) << error.toStdString();
@@ -37,9 +38,8 @@ class SerialEndToEndTest : public ::testing::Test {
   FakeLinkView view;
   Timer reception{10};
   Timer emission{10};
-  Timer alarm{200};
-  Timer alarmSound{15000};
-  LinkEngine engine{state, serial, view, LinkTimers{&reception, &emission, &alarm, &alarmSound}};
+  RecordingAlarmTimers alarms;
+  LinkEngine engine{state, serial, view, LinkTimers{&reception, &emission}, alarms};
 };
 
 TEST_F(SerialEndToEndTest, ValuesDecodedAndThePumpRequestGoesOutInTheSlot) {
@@ -60,7 +60,7 @@ TEST_F(SerialEndToEndTest, ValuesDecodedAndThePumpRequestGoesOutInTheSlot) {
   EXPECT_TRUE(state.hpu.presenceHPU);
   EXPECT_EQ(bus.requests(), QByteArray());  // nothing asked, nothing sent
 
-  engine.PompeButton_Action();
+  engine.requests().consignePOMPE_HPU();
   ASSERT_TRUE(RunEventsUntil([&] { return bus.requests().size() >= 6; }, 2000));
   RunEvents(600);  // a few more slots: the request goes out once
   bus.stop();

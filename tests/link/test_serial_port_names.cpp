@@ -6,6 +6,7 @@
 #include "link/serial_port_panel.h"
 #include "support/fake_serial_connection.h"
 #include "support/fake_serial_devices.h"
+#include "support/in_memory_registry.h"
 #include "support/qt_print.h"
 
 namespace {

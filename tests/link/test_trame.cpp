@@ -24,7 +24,11 @@ TEST(Trame, ChecksumIsSumModulo65535) {
   EXPECT_EQ(TrameChecksum(big, 2), 7);
 }
 
-class TrameCheck : public LinkTest {};
+class TrameCheck : public LinkTest {
+ protected:
+  RawStream raw;
+  FrameReceiver receiver{state.link, serial, raw, [] { return false; }};
+};
 
 TEST_F(TrameCheck, ChecksumTestOfReceivedFrames) {
   struct Case {
@@ -49,7 +53,7 @@ TEST_F(TrameCheck, ChecksumTestOfReceivedFrames) {
     SCOPED_TRACE(c.frame);
     state.link.TrameBuffer.fill(0);
     load(hex(c.frame));
-    EXPECT_EQ(engine.checkCRCreception(), c.good);
+    EXPECT_EQ(receiver.checkCRCreception(), c.good);
     EXPECT_EQ(state.link.CRC_temp, c.crc);
   }
 }
@@ -80,33 +84,31 @@ class Builders : public LinkTest {
 TEST_F(Builders, RequestFrames) {
   struct Case {
     const char* name;
-    std::function<void(LinkEngine&)> build;
+    std::function<void(RequestSlot&)> build;
     const char* bytes;
   };
   const Case cases[] = {
-      {"pump", [](LinkEngine& e) { e.consignePOMPE_HPU(); }, "12 11 48 02 00 6D"},
-      {"release", [](LinkEngine& e) { e.consigneRELEASE_HPU(); }, "12 11 4A 02 00 6F"},
-      {"read", [](LinkEngine& e) { e.lectureEEPROM_HPU(); }, "12 11 4C 02 00 71"},
-      {"write 29 800", [](LinkEngine& e) { e.ecritureEEPROM_HPU(29, 800); }, "12 11 45 05 1D 03 20 00 AD"},
-      {"write 30 800", [](LinkEngine& e) { e.ecritureEEPROM_HPU(30, 800); }, "12 11 45 05 1E 03 20 00 AE"},
-      {"write 45 15000", [](LinkEngine& e) { e.ecritureEEPROM_HPU(45, 15000); }, "12 11 45 05 2D 3A 98 01 6C"},
+      {"pump", [](RequestSlot& r) { r.consignePOMPE_HPU(); }, "12 11 48 02 00 6D"},
+      {"release", [](RequestSlot& r) { r.consigneRELEASE_HPU(); }, "12 11 4A 02 00 6F"},
+      {"read", [](RequestSlot& r) { r.lectureEEPROM_HPU(); }, "12 11 4C 02 00 71"},
+      {"write 29 800", [](RequestSlot& r) { r.ecritureEEPROM_HPU(29, 800); }, "12 11 45 05 1D 03 20 00 AD"},
+      {"write 30 800", [](RequestSlot& r) { r.ecritureEEPROM_HPU(30, 800); }, "12 11 45 05 1E 03 20 00 AE"},
+      {"write 45 15000", [](RequestSlot& r) { r.ecritureEEPROM_HPU(45, 15000); }, "12 11 45 05 2D 3A 98 01 6C"},
       // Bits above 15 of the value are dropped.
-      {"write 29 65536", [](LinkEngine& e) { e.ecritureEEPROM_HPU(29, 65536); }, "12 11 45 05 1D 00 00 00 8A"},
-      {"pump button", [](LinkEngine& e) { e.PompeButton_Action(); }, "12 11 48 02 00 6D"},
-      {"release button", [](LinkEngine& e) { e.ReleaseButton_Action(); }, "12 11 4A 02 00 6F"},
+      {"write 29 65536", [](RequestSlot& r) { r.ecritureEEPROM_HPU(29, 65536); }, "12 11 45 05 1D 00 00 00 8A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     state.emission.emissionRequest = false;
-    c.build(engine);
+    c.build(engine.requests());
     EXPECT_EQ(toHex(built()), c.bytes);
     EXPECT_TRUE(state.emission.emissionRequest);
   }
 }
 
 TEST_F(Builders, ReadAfterWriteSendsSixBytes) {
-  engine.ecritureEEPROM_HPU(29, 800);
-  engine.lectureEEPROM_HPU();
+  engine.requests().ecritureEEPROM_HPU(29, 800);
+  engine.requests().lectureEEPROM_HPU();
   EXPECT_EQ(state.emission.TrameBufferEmissionSize, 6);
   // The write request's tail is still there but is not part of the frame.
   EXPECT_EQ(state.emission.TrameBufferEmission[6], 0x20);

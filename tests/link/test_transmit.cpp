@@ -13,7 +13,7 @@ class Transmit : public LinkTest {
 };
 
 TEST_F(Transmit, PumpPressGoesOutInTheNextSlot) {
-  engine.PompeButton_Action();
+  engine.requests().consignePOMPE_HPU();
   converterFrame();
   ASSERT_EQ(emission.runMode(), TimerRunMode::Repeating);
   EXPECT_TRUE(serial.written.isEmpty());
@@ -28,20 +28,20 @@ TEST_F(Transmit, PumpPressGoesOutInTheNextSlot) {
 TEST_F(Transmit, LastRequestWinsAndGoesOutOnce) {
   struct Case {
     const char* name;
-    void (LinkEngine::*first)();
-    void (LinkEngine::*second)();
+    void (RequestSlot::*first)();
+    void (RequestSlot::*second)();
     const char* sent;
   };
   const Case cases[] = {
-      {"pump then release", &LinkEngine::PompeButton_Action, &LinkEngine::ReleaseButton_Action, "12 11 4A 02 00 6F"},
-      {"pump twice", &LinkEngine::PompeButton_Action, &LinkEngine::PompeButton_Action, "12 11 48 02 00 6D"},
+      {"pump then release", &RequestSlot::consignePOMPE_HPU, &RequestSlot::consigneRELEASE_HPU, "12 11 4A 02 00 6F"},
+      {"pump twice", &RequestSlot::consignePOMPE_HPU, &RequestSlot::consignePOMPE_HPU, "12 11 48 02 00 6D"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     serial.written.clear();
     markLines();
-    (engine.*c.first)();
-    (engine.*c.second)();
+    (engine.requests().*c.first)();
+    (engine.requests().*c.second)();
     converterFrame();
     emission.fire();
     EXPECT_EQ(toHex(serial.written), c.sent);
@@ -63,7 +63,7 @@ TEST_F(Transmit, EmptySlotWritesNothing) {
 }
 
 TEST_F(Transmit, NoSlotWithoutConverterFrames) {
-  engine.PompeButton_Action();
+  engine.requests().consignePOMPE_HPU();
   for (int i = 0; i < 3; ++i) feedAndPass(frames::hpuFrame(100 + i, 0, 0, 1));
   EXPECT_EQ(view.hpuShows, 3);
   EXPECT_EQ(emission.runMode(), TimerRunMode::Stopped);
@@ -74,7 +74,7 @@ TEST_F(Transmit, NoSlotWithoutConverterFrames) {
 TEST_F(Transmit, RequestRaisedAfterTheFrameGoesOutAsItself) {
   converterFrame();
   ASSERT_EQ(toHex(state.emission.strbufferEmission), "00 00 00 00");
-  engine.lectureEEPROM_HPU();
+  engine.requests().lectureEEPROM_HPU();
   emission.fire();
   EXPECT_EQ(toHex(serial.written), "12 11 4C 02 00 71");
 }
@@ -120,7 +120,7 @@ TEST_F(Transmit, DelayFieldTable) {
 
 TEST_F(Transmit, SlotLineIsAddedWhateverTheTab) {
   view.rawTab = true;
-  engine.ReleaseButton_Action();
+  engine.requests().consigneRELEASE_HPU();
   converterFrame();
   emission.fire();
   ASSERT_EQ(lines().size(), 2);

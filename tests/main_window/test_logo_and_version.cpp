@@ -56,8 +56,7 @@ TEST(VersionLabel, TwoLinesWithTheShortBuildDate) {
   const QLocale british(QLocale::English, QLocale::UnitedKingdom);
   const VersionData version{QStringLiteral("Fendrel developers"), 2, 3, 3};
   EXPECT_EQ(VersionLabelText(version, BuildDate(), british),
-            QStringLiteral("\u00A9 Fendrel developers   ") + AuthorCredit() +
-                QStringLiteral("\nbuild : V2.3.3 27/10/2024"));
+            QStringLiteral("\u00A9 Fendrel developers   Fendrel hydro-generator monitor\nbuild : V2.3.3 27/10/2024"));
 
   // Every digit of a part of 10 or more.
   const VersionData twelve{QStringLiteral("x"), 2, 12, 3};

@@ -9,12 +9,15 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "app/app.h"
 #include "main_window/main_menu_bar.h"
+#include "model/app_texts.h"
 
 namespace {
 
+using Item = QAction* MainMenuItems::*;
+
 struct Entry {
+  Item member;
   const char* name;
   QString caption;
   QString shortcut;
@@ -22,30 +25,38 @@ struct Entry {
 };
 
 struct Menu {
+  Item member;
   const char* name;
   QString caption;
   std::vector<Entry> items;
 };
 
+// A member of MainMenuItems and the name it carries.
+#define NAMED(item) &MainMenuItems::item, #item
+
 std::vector<Menu> expectedMenus() {
   return {
-      {"FileMenu", QStringLiteral("&File"), {{"FileQuit", QStringLiteral("E&xit"), QString(), false}}},
-      {"EditMenu",
+      {NAMED(FileMenu), QStringLiteral("&File"), {{NAMED(FileQuit), QStringLiteral("E&xit"), QString(), false}}},
+      {NAMED(EditMenu),
        QStringLiteral("&Edit"),
-       {{"EditUndo", QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"), false},
-        {"EditSeparator1", QStringLiteral("-"), QString(), true},
-        {"EditCut", QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X"), false},
-        {"EditCopy", QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), false},
-        {"EditPaste", QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"), false},
-        {"EditClear", QStringLiteral("&Delete"), QString(), false},
-        {"EditSeparator2", QStringLiteral("-"), QString(), true},
-        {"EditSelectAll", QStringLiteral("Select &All"), QStringLiteral("Ctrl+A"), false},
-        {"EditSeparator3", QStringLiteral("-"), QString(), true},
-        {"EditPreferences", QStringLiteral("Settings"), QString(), false}}},
-      {"AlarmesMenu", QStringLiteral("Alarmes"), {{"Alarmes", QStringLiteral("Visual alarms"), QString(), false}}},
-      {"HPUMenu", QStringLiteral("HPU"), {{"HPUEEPROM", QStringLiteral("EEPROM"), QString(), false}}},
+       {{NAMED(EditUndo), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"), false},
+        {NAMED(EditSeparator1), QStringLiteral("-"), QString(), true},
+        {NAMED(EditCut), QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X"), false},
+        {NAMED(EditCopy), QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), false},
+        {NAMED(EditPaste), QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"), false},
+        {NAMED(EditClear), QStringLiteral("&Delete"), QString(), false},
+        {NAMED(EditSeparator2), QStringLiteral("-"), QString(), true},
+        {NAMED(EditSelectAll), QStringLiteral("Select &All"), QStringLiteral("Ctrl+A"), false},
+        {NAMED(EditSeparator3), QStringLiteral("-"), QString(), true},
+        {NAMED(EditPreferences), QStringLiteral("Settings"), QString(), false}}},
+      {NAMED(AlarmesMenu),
+       QStringLiteral("Alarmes"),
+       {{NAMED(Alarmes), QStringLiteral("Visual alarms"), QString(), false}}},
+      {NAMED(HPUMenu), QStringLiteral("HPU"), {{NAMED(HPUEEPROM), QStringLiteral("EEPROM"), QString(), false}}},
   };
 }
+
+#undef NAMED
 
 }  // namespace
 
@@ -64,7 +75,8 @@ TEST(MainMenuBar, IsOneObjectWithFourMenusInOrder) {
     EXPECT_EQ(title->text(), want.caption) << want.name;
     EXPECT_TRUE(title->shortcut().isEmpty()) << want.name;
     EXPECT_TRUE(title->isVisible()) << want.name;
-    EXPECT_EQ(bar->item(QLatin1String(want.name)), title);
+    EXPECT_TRUE(title->isEnabled()) << want.name;
+    EXPECT_EQ(bar->items().*want.member, title);
     ASSERT_NE(title->menu(), nullptr) << want.name;
 
     const QList<QAction*> items = title->menu()->actions();
@@ -73,7 +85,7 @@ TEST(MainMenuBar, IsOneObjectWithFourMenusInOrder) {
       const Entry& e = want.items[i];
       QAction* item = items[static_cast<int>(i)];
       EXPECT_EQ(item->objectName(), QLatin1String(e.name));
-      EXPECT_EQ(bar->item(QLatin1String(e.name)), item) << e.name;  // found by name, separators too
+      EXPECT_EQ(bar->items().*e.member, item) << e.name;  // held by name, separators too
       EXPECT_EQ(item->text(), e.caption) << e.name;
       EXPECT_EQ(item->shortcut(), QKeySequence(e.shortcut)) << e.name;
       EXPECT_EQ(item->isSeparator(), e.separator) << e.name;
@@ -81,19 +93,18 @@ TEST(MainMenuBar, IsOneObjectWithFourMenusInOrder) {
       EXPECT_TRUE(item->isEnabled()) << e.name;
     }
   }
-  EXPECT_EQ(bar->item(QStringLiteral("NoSuchItem")), nullptr);
 }
 
 TEST(MainMenuBar, ExitIsTheQuitItemWithoutShortcut) {
-  QAction* quit = MainMenuBarInstance()->item(QStringLiteral("FileQuit"));
+  QAction* quit = MainMenuBarInstance()->items().FileQuit;
   ASSERT_NE(quit, nullptr);
-  EXPECT_TRUE(App::kFileQuitShortcut().isEmpty());
+  EXPECT_TRUE(AppTexts::kFileQuitShortcut().isEmpty());
   EXPECT_TRUE(quit->shortcut().isEmpty());
   EXPECT_EQ(quit->menuRole(), QAction::QuitRole);
 }
 
 TEST(MainMenuBar, FileExitEndsTheEventLoopWithStatusZero) {
-  QAction* quit = MainMenuBarInstance()->item(QStringLiteral("FileQuit"));
+  QAction* quit = MainMenuBarInstance()->items().FileQuit;
   ASSERT_NE(quit, nullptr);
   QTimer::singleShot(0, quit, &QAction::trigger);
   EXPECT_EQ(QCoreApplication::exec(), 0);
@@ -112,11 +123,7 @@ class MenuEditCommands : public ::testing::Test {
     ASSERT_EQ(QApplication::focusWidget(), &field);
   }
 
-  void choose(const char* name) {
-    QAction* a = MainMenuBarInstance()->item(QLatin1String(name));
-    ASSERT_NE(a, nullptr) << name;
-    a->trigger();
-  }
+  void choose(Item item) { (MainMenuBarInstance()->items().*item)->trigger(); }
 
   QWidget window;
   QLineEdit field;
@@ -124,19 +131,19 @@ class MenuEditCommands : public ::testing::Test {
 };
 
 TEST_F(MenuEditCommands, ActOnTheFocusedTextField) {
-  choose("EditSelectAll");
+  choose(&MainMenuItems::EditSelectAll);
   EXPECT_EQ(field.selectedText(), QStringLiteral("pitch"));
-  choose("EditCopy");
+  choose(&MainMenuItems::EditCopy);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("pitch"));
-  choose("EditClear");
+  choose(&MainMenuItems::EditClear);
   EXPECT_EQ(field.text(), QString());
-  choose("EditUndo");
+  choose(&MainMenuItems::EditUndo);
   EXPECT_EQ(field.text(), QStringLiteral("pitch"));
   field.setSelection(0, 2);
-  choose("EditCut");
+  choose(&MainMenuItems::EditCut);
   EXPECT_EQ(field.text(), QStringLiteral("tch"));
   field.setCursorPosition(3);
-  choose("EditPaste");
+  choose(&MainMenuItems::EditPaste);
   EXPECT_EQ(field.text(), QStringLiteral("tchpi"));
   EXPECT_EQ(other.text(), QString());  // only the focused field is touched
 }
@@ -144,22 +151,22 @@ TEST_F(MenuEditCommands, ActOnTheFocusedTextField) {
 TEST_F(MenuEditCommands, LeaveAReadOnlyFieldUnchanged) {
   field.setReadOnly(true);
   QApplication::clipboard()->setText(QStringLiteral("X"));
-  choose("EditSelectAll");
-  choose("EditClear");
-  choose("EditCut");
-  choose("EditPaste");
+  choose(&MainMenuItems::EditSelectAll);
+  choose(&MainMenuItems::EditClear);
+  choose(&MainMenuItems::EditCut);
+  choose(&MainMenuItems::EditPaste);
   EXPECT_EQ(field.text(), QStringLiteral("pitch"));
-  choose("EditCopy");
+  choose(&MainMenuItems::EditCopy);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("pitch"));
 }
 
 // A separator keeps its caption "-" but draws exactly as a plain separator
 // line, whatever the style would do with a separator's text.
 TEST(MenuSeparators, DrawAsPlainLines) {
-  QAction* separator = MainMenuBarInstance()->item(QStringLiteral("EditSeparator1"));
+  QAction* separator = MainMenuBarInstance()->items().EditSeparator1;
   ASSERT_NE(separator, nullptr);
   EXPECT_EQ(separator->text(), QStringLiteral("-"));
-  EXPECT_NE(qobject_cast<NamedItemsMenu*>(MainMenuBarInstance()->item(QStringLiteral("EditMenu"))->menu()), nullptr);
+  EXPECT_NE(qobject_cast<NamedItemsMenu*>(MainMenuBarInstance()->items().EditMenu->menu()), nullptr);
 
   NamedItemsMenu ours;
   QAction* dash = ours.addAction(QStringLiteral("-"));

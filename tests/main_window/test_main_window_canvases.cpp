@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "main_window/widgets/version_label.h"
 #include "main_window_fixture.h"
 #include "platform/resources_folder.h"
 #include "support/qt_print.h"
@@ -31,7 +30,7 @@ int OpaquePixels(const QImage& image) {
 
 TEST_F(MainWindowCanvases, VersionLabelShowsCopyrightThenVersionAndBuildDate) {
   const QString date = QLocale::system().toString(QDate(2024, 10, 27), QLocale::ShortFormat);
-  EXPECT_EQ(window->Label_Version()->text(), QStringLiteral("\u00A9 Fendrel developers   ") + AuthorCredit() +
+  EXPECT_EQ(window->Label_Version()->text(), QStringLiteral("\u00A9 Fendrel developers   Fendrel hydro-generator monitor") +
                                                  QStringLiteral("\nbuild : V2.3.3 ") + date);
 }
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -21,7 +22,6 @@
 #include <optional>
 
 #include "model/app_texts.h"
-#include "main_window/widgets/version_label.h"
 #include "main_window/window_preferences_instance.h"
 #include "alarms_log/window_preferences.h"
 #include "platform/fitting_font.h"
@@ -124,7 +124,10 @@ TEST_F(MainWindowLayout, ControlsSitWhereTheLayoutPutsThem) {
       {"Label1", {206, 23, 75, 21}, "Serial Port :", true, true},
       {"ConnectButton", {535, 22, 98, 20}, "Connect", true, false},
       {"CheckBoxLog", {646, 23, 52, 20}, "Log", true, false},
-      {"Label_Version", {20, 387, 682, 42}, VersionLabelText(ProgramVersionData(), BuildDate()), true, true},
+      {"Label_Version", {20, 387, 682, 42},
+       QStringLiteral("\u00A9 Fendrel developers   Fendrel hydro-generator monitor\nbuild : V2.3.3 ") +
+           QLocale::system().toString(QDate(2024, 10, 27), QLocale::ShortFormat),
+       true, true},
   };
   window->show();
   QWidget* content = window->centralWidget();

@@ -1,15 +1,19 @@
 // The link wired to the real window: frames in, labels, colours, timers and
-// raw-stream lines out; button presses out on the port; the single instance
-// and the close of the port.
+// raw-stream lines out; the watchdog's blanking; button presses out on the
+// port; the single instance and the close of the port.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 
-#include "support/frames.h"
 #include "main_window_fixture.h"
+#include "platform/clock.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -20,11 +24,34 @@ bool isClear(QFrame* rect) { return fill(rect).alpha() == 0; }
 
 }  // namespace
 
-using MainWindowLink = MainWindowTest;
+class MainWindowLink : public MainWindowTest {
+ protected:
+  void TearDown() override {
+    SetNowMsSource(nullptr);
+    MainWindowTest::TearDown();
+  }
+
+  // Both units silent for longer than allowed, then the watchdog's tick:
+  // connected as a user does, logging off.
+  void silence() {
+    if (window->SerialPortsPopupMenu()->isEnabled()) {
+      devices->setCount(1);
+      window->PortListUpdater()->fire();
+      window->ConnectButton()->click();
+      ASSERT_FALSE(window->SerialPortsPopupMenu()->isEnabled()) << "not connected";
+      window->CheckBoxLog()->setChecked(false);
+    }
+    const int64_t later =
+        std::max(window->state.converter.timeLastDataCV, window->state.hpu.timeLastDataHPU) + kDataTimeout + 1;
+    SetNowMsSource([later] { return later; });
+    window->TimerLog()->fire();
+  }
+};
 
 TEST_F(MainWindowLink, ConverterFrameShowsValuesAlarmsAndArmsTimers) {
   // 60.0 V in (alarm), V1 output 24.0 V / 2.5 A, 85.0 degC (alarm), speeds 1500 and 1800 rpm.
-  window->stopDataConverter();
+  ASSERT_NO_FATAL_FAILURE(silence());
+  ASSERT_TRUE(window->LabelValue_Uin()->isHidden());
   receive(frames::converterFrame(600, 240, 25, 850, 100, 120));
 
   struct Row {
@@ -51,17 +78,21 @@ TEST_F(MainWindowLink, ConverterFrameShowsValuesAlarmsAndArmsTimers) {
   EXPECT_EQ(window->TimerEmissionRS485()->period(), 150);
   EXPECT_EQ(window->TimerReceptionRS485()->runMode(), TimerRunMode::Stopped);
 
-  // The blink clears them; a frame without alarms stops the sound timer.
+  // The blink clears them; the sound timer's first firing makes it repeat; a
+  // frame without alarms stops it.
   window->TimerAlarm()->fire();
   EXPECT_TRUE(isClear(window->Rect_AlertInputVoltage()));
   EXPECT_TRUE(isClear(window->Rect_AlertTemp()));
+  window->TimerAlarmSound()->fire();
+  EXPECT_EQ(window->TimerAlarmSound()->runMode(), TimerRunMode::Repeating);
+  EXPECT_EQ(window->TimerAlarmSound()->period(), 10000);
   receive(frames::converterFrame(480, 240, 25, 300, 100, 120));
   EXPECT_EQ(window->TimerAlarmSound()->runMode(), TimerRunMode::Stopped);
   EXPECT_EQ(window->TimerAlarmSound()->period(), 15000);
   EXPECT_EQ(window->LabelValue_Uin()->text(), QStringLiteral("48.00"));
 
   // A silent converter hides the six values and leaves their texts.
-  window->stopDataConverter();
+  ASSERT_NO_FATAL_FAILURE(silence());
   for (const Row& row : rows) EXPECT_TRUE(row.label->isHidden()) << row.label->objectName().toStdString();
   EXPECT_EQ(window->LabelValue_Uin()->text(), QStringLiteral("48.00"));
   EXPECT_DOUBLE_EQ(window->state.converter.U_in, -1.0);
@@ -98,7 +129,7 @@ TEST_F(MainWindowLink, PitchUnitFrameShowsItsControlsAndStopHidesThem) {
                               window->ReleaseButton()};
     for (const QWidget* w : shown) EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
 
-    window->stopDataHPU();
+    ASSERT_NO_FATAL_FAILURE(silence());
     for (const QWidget* w : shown) EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_FALSE(window->state.hpu.presenceHPU);
   }
@@ -147,7 +178,7 @@ TEST_F(MainWindowLink, RawStreamShowsFrameDumpsOnlyOnItsTab) {
 TEST_F(MainWindowLink, TheInstanceIsTheWindowThatRunsTheLink) {
   EXPECT_EQ(WindowMainInstance(), window);
   EXPECT_EQ(WindowMainInstance(), window);
-  window->lectureEEPROM_HPU();
+  WindowMainInstance()->requests().lectureEEPROM_HPU();
   EXPECT_TRUE(window->state.emission.emissionRequest);
 }
 

@@ -39,7 +39,6 @@ class MainWindowPorts : public MainWindowTest {
     window->PortListUpdater()->fire();
   }
   bool connected() const { return !window->SerialPortsPopupMenu()->isEnabled(); }
-  bool hpuMenuFlag() const { return MainMenuBarInstance()->titleEnabled(window->HPUMenu()); }
 };
 
 TEST_F(MainWindowPorts, PortListFollowsTheDevicesAndEnablesConnect) {
@@ -71,9 +70,6 @@ TEST_F(MainWindowPorts, ConnectAndDisconnectChangeTheControlsTogether) {
     EXPECT_TRUE(window->CheckBoxLog()->isChecked());
     EXPECT_EQ(window->PortListUpdater()->runMode(), TimerRunMode::Stopped);
     EXPECT_TRUE(window->HPUEEPROM()->isEnabled());
-    if (round == 1) {
-      EXPECT_FALSE(hpuMenuFlag());
-    }
 
     window->ConnectButton()->click();
     EXPECT_FALSE(connected());
@@ -81,7 +77,6 @@ TEST_F(MainWindowPorts, ConnectAndDisconnectChangeTheControlsTogether) {
     EXPECT_EQ(window->ConnectButton()->text(), QStringLiteral("Connect"));
     EXPECT_FALSE(window->CheckBoxLog()->isEnabled());
     EXPECT_EQ(window->PortListUpdater()->runMode(), TimerRunMode::Repeating);
-    EXPECT_FALSE(hpuMenuFlag());
     EXPECT_FALSE(window->HPUEEPROM()->isEnabled());
   }
 }
@@ -110,7 +105,6 @@ TEST_F(MainWindowPorts, HPUEepromOpensThroughTheMenuBarAfterAReconnect) {
 
   window->ConnectButton()->click();
   ASSERT_TRUE(connected());
-  EXPECT_FALSE(hpuMenuFlag());
   ASSERT_TRUE(window->HPUEEPROM()->isEnabled());
 
   // Choose HPU > EEPROM as a user does: open the menu, pick the item, press Enter.

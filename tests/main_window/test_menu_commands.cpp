@@ -97,4 +97,7 @@ TEST(SecondaryWindows, InstanceIsKeptUntilTheWindowCloses) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->windowTitle(), QStringLiteral("Visual alarms"));
   delete again;
+  // The accessors made the single main window: it goes too, so that later
+  // tests start without one.
+  delete WindowMainInstance();
 }

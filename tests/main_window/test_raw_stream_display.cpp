@@ -92,11 +92,23 @@ using RawStreamRefresh = MainWindowTest;
 
 TEST_F(RawStreamRefresh, ABurstShowsTheReceiversTextOnceRefreshed) {
   window->TabPanel1()->setCurrentIndex(1);
-  QByteArray burst = frames::hex("55 66 77");  // junk first: the receiver starts searching
-  for (int i = 0; i < 40; ++i) burst += frames::converterFrame(480 + i, 240, 25, 300, 100, 120);
-  burst += frames::hpuFrame(250, 0x00, 0xF0, 1);
+  // Junk first: the receiver starts searching. Its line and the oldest frames
+  // fall off the end of the text.
+  QByteArray burst = frames::hex("55 66 77");
+  QString expected;
+  auto dump = [&expected](const QByteArray& frame) {
+    expected.prepend(frames::toHex(frame) + QStringLiteral(" \n"));
+    expected.truncate(kRawStreamMaxChars);
+  };
+  for (int i = 0; i < 40; ++i) {
+    const QByteArray frame = frames::converterFrame(480 + i, 240, 25, 300, 100, 120);
+    burst += frame;
+    dump(frame);
+  }
+  const QByteArray hpu = frames::hpuFrame(250, 0x00, 0xF0, 1);
+  burst += hpu;
+  dump(hpu);
   receive(burst);
-  const QString expected = window->link().rawStream().text();
   ASSERT_EQ(expected.size(), kRawStreamMaxChars);
 
   Timer* timer = refreshTimer(window);
@@ -111,10 +123,10 @@ TEST_F(RawStreamRefresh, ABurstShowsTheReceiversTextOnceRefreshed) {
   // reception tick before it and a paint after, well within 100 ms of its frame.
   const QByteArray frame = frames::converterFrame(600, 240, 25, 300, 100, 120);
   receive(frame);
-  EXPECT_NE(window->TextArea1()->toPlainText(), window->link().rawStream().text());
+  dump(frame);
+  EXPECT_NE(window->TextArea1()->toPlainText(), expected);
   EXPECT_EQ(timer->runMode(), TimerRunMode::Once);
   EXPECT_LE(timer->period(), 50);
   timer->fire();
-  EXPECT_EQ(window->TextArea1()->toPlainText(), window->link().rawStream().text());
-  EXPECT_TRUE(window->TextArea1()->toPlainText().startsWith(frames::toHex(frame) + QStringLiteral(" \n")));
+  EXPECT_EQ(window->TextArea1()->toPlainText(), expected);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAudioSink>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -228,6 +229,9 @@ TEST(LoadSound, ShippedAlarmPlaysAsCopiesThatDoNotPileUp) {
   EXPECT_EQ(qt->format().sampleFormat(), QAudioFormat::Int16);
   // Silent: a machine with a sound device must not sound during the tests.
   for (int i = 0; i < 20; ++i) sound->playCopy(0, 0);
-  EXPECT_GE(qt->copyCount(), 1);
-  EXPECT_LE(qt->copyCount(), 4);
+  // Each copy plays through an audio output of its own; playing or not, at
+  // most four are held open.
+  const QList<QAudioSink*> outputs = qt->findChildren<QAudioSink*>();
+  EXPECT_GE(outputs.size(), 1);
+  EXPECT_LE(outputs.size(), 4);
 }

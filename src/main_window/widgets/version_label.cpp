@@ -1,6 +1,9 @@
 #include "main_window/widgets/version_label.h"
 
+namespace {
+// Who wrote the program, after the copyright on the label's first line.
 QString AuthorCredit() { return QStringLiteral("Fendrel hydro-generator monitor"); }
+}  // namespace
 
 QString VersionLabelText(const VersionData& version, const QDateTime& built, const QLocale& locale) {
   return QStringLiteral("\u00A9 ") + version.Copyright + QStringLiteral("   ") + AuthorCredit() +

@@ -7,9 +7,6 @@
 
 #include "model/version_data.h"
 
-// Who wrote the program, after the copyright on the label's first line.
-QString AuthorCredit();
-
 // Two lines: the copyright and the author credit, then the version number and
 // the build date in the locale's short date format.
 QString VersionLabelText(const VersionData& version, const QDateTime& built,

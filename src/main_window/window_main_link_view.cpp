@@ -1,28 +1,19 @@
-#include "main_window/window_main_views.h"
+#include "main_window/window_main_link_view.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUrl>
 
 #include "link/link_engine.h"
+#include "main_window/widgets/paint_canvas.h"
 
 QColor ColorFromAARRGGBB(uint32_t color) {
   const int transparency = static_cast<int>((color >> 24) & 0xFF);
   return QColor(static_cast<int>((color >> 16) & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>(color & 0xFF), 255 - transparency);
 }
-
-// ---- The link's view ----
 
 namespace {
 // Values are shown again with every frame; most of the time they already are.
@@ -102,40 +93,3 @@ void WindowMainLinkView::setAlarmFill(AlarmRect rect, uint32_t color) {
   palette.setColor(QPalette::Window, fill);
   target->setPalette(palette);
 }
-
-// ---- The serial-port panel's view ----
-
-int WindowMainPortView::portRowCount() const { return c_.SerialPortsPopupMenu->count(); }
-void WindowMainPortView::removeAllPortRows() { c_.SerialPortsPopupMenu->clear(); }
-void WindowMainPortView::addPortRow(const QString& text) { c_.SerialPortsPopupMenu->addItem(text); }
-QString WindowMainPortView::portRowText(int row) const { return c_.SerialPortsPopupMenu->itemText(row); }
-int WindowMainPortView::selectedPortRow() const { return c_.SerialPortsPopupMenu->currentIndex(); }
-void WindowMainPortView::setSelectedPortRow(int row) { c_.SerialPortsPopupMenu->setCurrentIndex(row); }
-bool WindowMainPortView::portListEnabled() const { return c_.SerialPortsPopupMenu->isEnabled(); }
-void WindowMainPortView::setPortListEnabled(bool enabled) { c_.SerialPortsPopupMenu->setEnabled(enabled); }
-void WindowMainPortView::setConnectEnabled(bool enabled) { c_.ConnectButton->setEnabled(enabled); }
-void WindowMainPortView::setConnectCaption(const QString& caption) { c_.ConnectButton->setText(caption); }
-void WindowMainPortView::pressConnectButton() { c_.ConnectButton->click(); }
-void WindowMainPortView::setLogCheckBoxEnabled(bool enabled) { c_.CheckBoxLog->setEnabled(enabled); }
-void WindowMainPortView::setHPUMenuEnabled(bool enabled) {
-  if (menu_.setHPUMenuEnabled) menu_.setHPUMenuEnabled(enabled);
-}
-void WindowMainPortView::setHPUEEPROMEnabled(bool enabled) {
-  if (QAction* a = menu_.HPUEEPROM ? menu_.HPUEEPROM() : nullptr) a->setEnabled(enabled);
-}
-void WindowMainPortView::setLabel1Text(const QString& text) { c_.Label1->setText(text); }
-void WindowMainPortView::setLabel1TextColor(uint32_t rgb) {
-  // Black is the label's ordinary text: the palette's, so a dark palette stays readable.
-  if ((rgb & 0xFFFFFF) == 0) {
-    c_.Label1->setPalette(QPalette());
-    return;
-  }
-  QPalette p = c_.Label1->palette();
-  p.setColor(QPalette::WindowText, QColor::fromRgb(rgb & 0xFFFFFF));
-  c_.Label1->setPalette(p);
-}
-void WindowMainPortView::showMessage(const QString& text) {
-  QMessageBox::information(window_, window_->windowTitle(), text);
-}
-void WindowMainPortView::beep() { QApplication::beep(); }
-void WindowMainPortView::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }

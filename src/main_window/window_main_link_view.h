@@ -1,0 +1,36 @@
+// What the link does to the main window's controls: the LinkView over the
+// window's widgets. The window holds one and hands it to the link and the
+// alarm blink.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+#include <memory>
+
+#include "link/link_view.h"
+#include "main_window/widgets/raw_stream_display.h"
+#include "main_window/window_main_controls.h"
+
+// &hAARRGGBB (AA: 00 opaque, FF invisible) as a QColor: the alarm rectangles' fills.
+QColor ColorFromAARRGGBB(uint32_t color);
+
+class WindowMainLinkView final : public LinkView {
+ public:
+  explicit WindowMainLinkView(const WindowMainControls& controls) : c_(controls) {}
+
+  bool rawStreamTabShown() const override;
+  QString emissionDelayText() const override;
+  void rawStreamChanged(const QString& text) override;
+  void showConverterValues(const ConverterTexts& texts) override;
+  void hideConverterValues() override;
+  void showHPUValues(const QString& pression, const QString& pitch, const QString& mode) override;
+  void showGauge() override;
+  void showPumpButtons(const QString& pumpCaption, const QString& releaseCaption) override;
+  void hideHPUValues() override;
+  void setAlarmFill(AlarmRect rect, uint32_t color) override;
+
+ private:
+  const WindowMainControls& c_;
+  // Made with the first line, once the text area exists.
+  std::unique_ptr<RawStreamDisplay> rawDisplay_;
+};
