@@ -6,7 +6,7 @@
 #include <QTableWidget>
 
 #include "model/app_texts.h"
-#include "platform/center_on_screen.h"
+#include "platform/secondary_window.h"
 #include "platform/fitting_font.h"
 #include "platform/numbers.h"
 
@@ -55,11 +55,8 @@ WindowAlarms::~WindowAlarms() = default;
 
 void WindowAlarms::Layout() {
   setWindowTitle(AppTexts::kAlarmsTitle());
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint);
   setFixedSize(600, 324);
-  setAttribute(Qt::WA_DeleteOnClose);
-  CenterOnMainScreen(this);
+  SetUpSecondaryWindow(this);
 }
 
 void WindowAlarms::CreateControls() { _CreateControls0(); }

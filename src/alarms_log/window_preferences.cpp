@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "model/app_texts.h"
-#include "platform/center_on_screen.h"
+#include "platform/secondary_window.h"
 #include "platform/fitting_font.h"
 
 QFileDialog* CreateLogFolderChooser(QWidget* parent, const QString& initialFolder) {
@@ -50,11 +50,8 @@ WindowPreferences::~WindowPreferences() = default;
 
 void WindowPreferences::Layout() {
   setWindowTitle(QStringLiteral("Preferences"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint);
   setFixedSize(600, 324);
-  setAttribute(Qt::WA_DeleteOnClose);
-  CenterOnMainScreen(this);
+  SetUpSecondaryWindow(this);
 }
 
 void WindowPreferences::CreateControls() { _CreateControls0(); }

@@ -15,7 +15,7 @@
 #include "hpu_editor/eeprom_table.h"
 #include "hpu_editor/list_column_widths.h"
 #include "model/app_texts.h"
-#include "platform/center_on_screen.h"
+#include "platform/secondary_window.h"
 #include "platform/fitting_font.h"
 #include "platform/numbers.h"
 
@@ -68,13 +68,10 @@ WindowHPU::~WindowHPU() = default;
 
 void WindowHPU::Layout() {
   setWindowTitle(QStringLiteral("HPU EEPROM"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint);
   resize(600, 400);
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
-  setAttribute(Qt::WA_DeleteOnClose);
-  CenterOnMainScreen(this);
+  SetUpSecondaryWindow(this);
 }
 
 void WindowHPU::CreateControls() { _CreateControls0(); }
