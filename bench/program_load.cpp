@@ -1,17 +1,23 @@
 // Measures the whole program under a full bus: the main window connected to
 // a pseudo-terminal (the device list is the only thing replaced) while a child
 // process plays 48 converter frames and 4 pitch-unit frames a second on the
-// other side. Reports the CPU seconds per 30 s with the raw-stream tab shown,
-// then with the values tab shown, the peak memory and the time from start to
-// an exposed window: once offscreen and once on the X server of DISPLAY, each
-// in a process of its own. Then feeds 100 000 converter frames as fast as the
-// receiver takes them through an in-memory port and samples the memory.
+// other side. Beside it, in the same run, the floor: bare_reader, a bare Qt
+// program that reads the same bus the way the program must (the data-received
+// event starts the 10 ms receive timer, whose ticks run a receive state
+// machine until no byte is left). Three interleaved rounds, each measuring the
+// floor and then the program's two tabs with the input-voltage alarm off and
+// on, offscreen and on the X server of DISPLAY, each in a process of its own;
+// every tab is reported in CPU seconds per 30 s and as a ratio to the floor of
+// its own round, since only ratios within one run compare on a shared machine.
+// Then feeds 100 000 converter frames as fast as the receiver takes them
+// through an in-memory port and samples the memory.
 //
-// Usage: program_load [seconds per tab, default 30]
-//        program_load --one SECONDS [raw|values]
+// Usage: program_load [seconds per measurement, default 30] [rounds, default 3]
+//        program_load --one SECONDS [raw|values|both] [on|off]
 //          one process on the platform QT_QPA_PLATFORM names, both tabs or
-//          one (for a profiler); prints a RESULT line.
+//          one (for a profiler), the alarm off unless "on"; prints a RESULT line.
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -31,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "main_window/window_main.h"
 #include "support/fake_serial_connection.h"
@@ -69,17 +76,19 @@ long rssKiB() {
   return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
-QByteArray converter() { return frames::converterFrame(485, 245, 123, 456, 100, 0); }
+// U_in is the word over 10: 48.5 V lies under the input-voltage threshold
+// (53.0 V), 54.5 V over it, so that the alarm's rectangle blinks.
+QByteArray converter(bool alarm = false) { return frames::converterFrame(alarm ? 545 : 485, 245, 123, 456, 100, 0); }
 QByteArray hpu() { return frames::hpuFrame(250, 0x00, 0x00, 0x01); }
 
 // The child: 48 converter frames a second, every twelfth followed by a
 // pitch-unit frame, paced by the monotonic clock.
-[[noreturn]] void playBus(PtyPort& pty, int seconds) {
+[[noreturn]] void playBus(PtyPort& pty, int seconds, bool alarm) {
   timespec next{};
   clock_gettime(CLOCK_MONOTONIC, &next);
   const long stepNs = 1000000000L / 48;
   for (long i = 0; i < 48L * seconds; ++i) {
-    QByteArray out = converter();
+    QByteArray out = converter(alarm);
     if (i % 12 == 0) out += hpu();
     pty.writeMaster(out);
     next.tv_nsec += stepNs;
@@ -111,10 +120,11 @@ double busPhase(WindowMain* window, int tab, int seconds) {
 
 // One platform in this process: the window on the pseudo-terminal, the tabs
 // asked for, then one RESULT line (-1 for a tab not measured).
-int runOne(int argc, char** argv, int seconds, const char* only) {
+int runOne(int argc, char** argv, int seconds, const char* only, bool alarm) {
   const double start = monotonicMs();
-  const bool raw = !only || std::strcmp(only, "raw") == 0;
-  const bool values = !only || std::strcmp(only, "values") == 0;
+  const bool both = !only || std::strcmp(only, "both") == 0;
+  const bool raw = both || std::strcmp(only, "raw") == 0;
+  const bool values = both || std::strcmp(only, "values") == 0;
   // A connected window logs into the Documents folder: a home of its own.
   QTemporaryDir home;
   if (!home.isValid() || !QDir(home.path()).mkpath(QStringLiteral("Documents"))) return 1;
@@ -124,7 +134,7 @@ int runOne(int argc, char** argv, int seconds, const char* only) {
   const pid_t child = fork();
   if (child == 0) {
     sleep(1);  // let the program connect first
-    playBus(pty, (raw + values) * (seconds + 1) + 3);
+    playBus(pty, (raw + values) * (seconds + 1) + 3, alarm);
   }
 
   QApplication app(argc, argv);
@@ -142,52 +152,138 @@ int runOne(int argc, char** argv, int seconds, const char* only) {
   const double rawCpu = raw ? busPhase(window, 1, seconds) : -1;
   const double valuesCpu = values ? busPhase(window, 0, seconds) : -1;
   kill(child, SIGTERM);
-  std::printf("RESULT %s raw %.3f values %.3f peak %ld exposed %.0f U_in %.2f\n",
+  waitpid(child, nullptr, 0);
+  std::printf("RESULT %s raw %.3f values %.3f peak %ld exposed %.0f U_in %.2f threshold %.2f\n",
               qPrintable(QGuiApplication::platformName()), rawCpu, valuesCpu, peakKiB(), exposedMs,
-              window->state.converter.U_in);
+              window->state.converter.U_in, window->state.alarms.ValeurAlarmeUin);
   delete window;
   return 0;
 }
 
-// Runs runOne in a child on one platform and prints its row of the table.
-void runPlatform(const char* self, const char* platform, int seconds) {
+// One program or floor measurement, from the RESULT line of a child.
+struct ProgramRun {
+  bool ok = false;
+  double raw = 0, values = 0, exposed = 0, uin = 0, threshold = 0;
+  long peak = 0;
+};
+
+// Runs runOne in a child on one platform.
+ProgramRun runProgram(const char* self, const char* platform, int seconds, bool alarm) {
   const std::string command = std::string("QT_QPA_PLATFORM=") + platform + " '" + self + "' --one " +
-                              std::to_string(seconds) + " 2>/dev/null";
+                              std::to_string(seconds) + " both " + (alarm ? "on" : "off") + " 2>/dev/null";
+  ProgramRun run;
   FILE* out = popen(command.c_str(), "r");
-  if (!out) return;
+  if (!out) return run;
   char line[512];
-  bool seen = false;
   while (std::fgets(line, sizeof line, out)) {
     char name[64] = {};
-    double raw = 0, values = 0, exposed = 0, uin = 0;
-    long peak = 0;
-    if (std::sscanf(line, "RESULT %63s raw %lf values %lf peak %ld exposed %lf U_in %lf", name, &raw, &values, &peak,
-                    &exposed, &uin) == 6) {
-      std::printf("%-10s %14.2f %14.2f %10ld %12.0f\n", name, raw, values, peak / 1024, exposed);
-      seen = true;
-    }
+    if (std::sscanf(line, "RESULT %63s raw %lf values %lf peak %ld exposed %lf U_in %lf threshold %lf", name,
+                    &run.raw, &run.values, &run.peak, &run.exposed, &run.uin, &run.threshold) == 7)
+      run.ok = true;
   }
-  const int status = pclose(out);
-  if (!seen) std::printf("%-10s failed (status %d)\n", platform, status);
+  pclose(out);
+  // The alarm must be what the row says it is.
+  if (run.ok && (run.uin > run.threshold) != alarm) run.ok = false;
+  return run;
+}
+
+// Runs bare_reader on one platform over a pseudo-terminal of its own, with the
+// same bus played into it; its CPU seconds per 30 s, or -1.
+double runFloor(const char* platform, int seconds) {
+  PtyPort pty;
+  if (!pty.ok()) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    sleep(1);  // let the reader open the port first
+    playBus(pty, seconds + 6, false);
+  }
+  const std::string command = std::string("QT_QPA_PLATFORM=") + platform + " '" + FENDREL_BARE_READER + "' '" +
+                              pty.slavePath().toStdString() + "' " + std::to_string(seconds) + " 2>/dev/null";
+  double cpu = -1;
+  long frames = 0, bad = 0;
+  if (FILE* out = popen(command.c_str(), "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, out)) {
+      double c = 0;
+      if (std::sscanf(line, "RESULT floor %lf frames %ld bad %ld", &c, &frames, &bad) == 3) cpu = c;
+    }
+    pclose(out);
+  }
+  kill(child, SIGTERM);
+  waitpid(child, nullptr, 0);
+  // It must have read the bus: 52 frames a second, none of them refused.
+  if (bad != 0 || frames < 50L * seconds) return -1;
+  return cpu;
+}
+
+std::string ratioCell(double cpu, double floor) {
+  char cell[32];
+  if (cpu < 0 || floor <= 0)
+    std::snprintf(cell, sizeof cell, "%-13s", "failed");
+  else
+    std::snprintf(cell, sizeof cell, "%5.2f (%4.1fx)", cpu, cpu / floor);
+  return cell;
+}
+
+struct Ratios {
+  std::vector<double> rawOff, valuesOff, rawOn, valuesOn;
+};
+
+std::string spread(std::vector<double> v) {
+  if (v.empty()) return "-";
+  std::sort(v.begin(), v.end());
+  char cell[48];
+  std::snprintf(cell, sizeof cell, "%.2f [%.2f-%.2f]", v[v.size() / 2], v.front(), v.back());
+  return cell;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 2 && std::strcmp(argv[1], "--one") == 0)
-    return runOne(argc, argv, std::max(1, atoi(argv[2])), argc > 3 ? argv[3] : nullptr);
+    return runOne(argc, argv, std::max(1, atoi(argv[2])), argc > 3 ? argv[3] : nullptr,
+                  argc > 4 && std::strcmp(argv[4], "on") == 0);
 
   const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
-  std::printf("bus of 48 converter frames/s for %d s per tab\n", seconds);
-  std::printf("%-10s %14s %14s %10s %12s\n", "platform", "raw CPU s/30s", "values s/30s", "peak MiB",
-              "exposed ms");
+  const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+  std::vector<const char*> platforms = {"offscreen"};
+  if (std::getenv("DISPLAY")) platforms.push_back("xcb");
+  std::printf("bus of 48 converter frames/s, a pitch-unit frame after every twelfth; %d s per measurement\n",
+              seconds);
+  std::printf("CPU s per 30 s, and (ratio to the floor of the same round); alarm on: U_in 54.5 V over 53.0 V\n");
+  if (!std::getenv("DISPLAY")) std::printf("xcb skipped: no DISPLAY\n");
+  std::printf("%-5s %-9s %6s | %-13s %-13s | %-13s %-13s | %8s %10s\n", "round", "platform", "floor", "raw off",
+              "values off", "raw on", "values on", "peak MiB", "exposed ms");
   std::fflush(stdout);
-  runPlatform(argv[0], "offscreen", seconds);
-  std::fflush(stdout);
-  if (std::getenv("DISPLAY"))
-    runPlatform(argv[0], "xcb", seconds);
-  else
-    std::printf("%-10s skipped: no DISPLAY\n", "xcb");
+  std::vector<Ratios> ratios(platforms.size());
+  for (int round = 1; round <= rounds; ++round) {
+    for (size_t p = 0; p < platforms.size(); ++p) {
+      const double floor = runFloor(platforms[p], seconds);
+      const ProgramRun off = runProgram(argv[0], platforms[p], seconds, false);
+      const ProgramRun on = runProgram(argv[0], platforms[p], seconds, true);
+      auto cell = [&](const ProgramRun& r, double cpu) { return ratioCell(r.ok ? cpu : -1, floor); };
+      std::printf("%-5d %-9s %6.2f | %s %s | %s %s | %8ld %10.0f\n", round, platforms[p], floor,
+                  cell(off, off.raw).c_str(), cell(off, off.values).c_str(), cell(on, on.raw).c_str(),
+                  cell(on, on.values).c_str(), off.peak / 1024, off.exposed);
+      std::fflush(stdout);
+      if (floor <= 0) continue;
+      if (off.ok) {
+        ratios[p].rawOff.push_back(off.raw / floor);
+        ratios[p].valuesOff.push_back(off.values / floor);
+      }
+      if (on.ok) {
+        ratios[p].rawOn.push_back(on.raw / floor);
+        ratios[p].valuesOn.push_back(on.values / floor);
+      }
+    }
+  }
+  std::printf("\nratio to the floor: median [lowest-highest] of the rounds\n");
+  std::printf("%-9s %-18s %-18s %-18s %-18s\n", "platform", "raw off", "values off", "raw on", "values on");
+  for (size_t p = 0; p < platforms.size(); ++p)
+    std::printf("%-9s %-18s %-18s %-18s %-18s\n", platforms[p], spread(ratios[p].rawOff).c_str(),
+                spread(ratios[p].valuesOff).c_str(), spread(ratios[p].rawOn).c_str(),
+                spread(ratios[p].valuesOn).c_str());
+  std::printf("goal: values at most 2x the floor with the alarm off, 2.5x with it on; raw stream at most 3.5x\n\n");
   std::fflush(stdout);
 
   // A long stream through the whole window, as fast as passes can run.
