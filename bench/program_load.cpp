@@ -13,9 +13,11 @@
 // through an in-memory port and samples the memory.
 //
 // Usage: program_load [seconds per measurement, default 30] [rounds, default 3]
-//        program_load --one SECONDS [raw|values|both] [on|off]
+//        program_load --one SECONDS [raw|values|both] [on|off] [counts]
 //          one process on the platform QT_QPA_PLATFORM names, both tabs or
-//          one (for a profiler), the alarm off unless "on"; prints a RESULT line.
+//          one (for a profiler), the alarm off unless "on"; prints a RESULT
+//          line, and with "counts" how often each widget was painted and the
+//          window's backing store flushed while measuring.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -109,18 +112,52 @@ void runFor(int ms) {
   loop.exec();
 }
 
+// Counts paint events per widget (by object name, else class) and the
+// window's repaint-and-flush passes, while switched on.
+class EventCounts : public QObject {
+ public:
+  bool on = false;
+  QMap<QString, long> counts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!on) return false;
+    const QString name = watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                                          : watched->objectName();
+    if (event->type() == QEvent::Paint) {
+      ++counts[QStringLiteral("paint ") + name];
+    } else if (event->type() == QEvent::PaletteChange && watched->isWidgetType() &&
+               !static_cast<QWidget*>(watched)->parentWidget()->testAttribute(Qt::WA_SetPalette)) {
+      ++counts[QStringLiteral("palette ") + name];
+    } else if (event->type() == QEvent::UpdateRequest && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->isWindow()) {
+      ++counts[QStringLiteral("flush window")];
+    }
+    return false;
+  }
+};
+
 // CPU seconds per 30 s with one tab shown, after a second to settle.
-double busPhase(WindowMain* window, int tab, int seconds) {
+double busPhase(WindowMain* window, int tab, int seconds, EventCounts* counts) {
   window->TabPanel1()->setCurrentIndex(tab);
   runFor(1000);
   const double cpu0 = cpuSeconds();
+  if (counts) counts->on = true;
   runFor(seconds * 1000);
-  return (cpuSeconds() - cpu0) * 30.0 / seconds;
+  const double cpu = (cpuSeconds() - cpu0) * 30.0 / seconds;
+  if (counts) {
+    counts->on = false;
+    for (auto it = counts->counts.cbegin(); it != counts->counts.cend(); ++it)
+      std::printf("COUNT %s %s %.1f/s\n", tab == 1 ? "raw" : "values", qPrintable(it.key()),
+                  double(it.value()) / seconds);
+    counts->counts.clear();
+  }
+  return cpu;
 }
 
 // One platform in this process: the window on the pseudo-terminal, the tabs
 // asked for, then one RESULT line (-1 for a tab not measured).
-int runOne(int argc, char** argv, int seconds, const char* only, bool alarm) {
+int runOne(int argc, char** argv, int seconds, const char* only, bool alarm, bool withCounts) {
   const double start = monotonicMs();
   const bool both = !only || std::strcmp(only, "both") == 0;
   const bool raw = both || std::strcmp(only, "raw") == 0;
@@ -138,6 +175,8 @@ int runOne(int argc, char** argv, int seconds, const char* only, bool alarm) {
   }
 
   QApplication app(argc, argv);
+  EventCounts counts;
+  if (withCounts) app.installEventFilter(&counts);
   auto list = std::make_unique<FakeSerialDevices>();
   list->devices.push_back({pty.slavePath(), QString()});
   auto* window = new WindowMain(nullptr, std::move(list));
@@ -149,8 +188,9 @@ int runOne(int argc, char** argv, int seconds, const char* only, bool alarm) {
   if (window->SerialPortsPopupMenu()->isEnabled()) return 2;
   runFor(1000);  // the bus starts
 
-  const double rawCpu = raw ? busPhase(window, 1, seconds) : -1;
-  const double valuesCpu = values ? busPhase(window, 0, seconds) : -1;
+  EventCounts* c = withCounts ? &counts : nullptr;
+  const double rawCpu = raw ? busPhase(window, 1, seconds, c) : -1;
+  const double valuesCpu = values ? busPhase(window, 0, seconds, c) : -1;
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
   std::printf("RESULT %s raw %.3f values %.3f peak %ld exposed %.0f U_in %.2f threshold %.2f\n",
@@ -242,7 +282,7 @@ std::string spread(std::vector<double> v) {
 int main(int argc, char** argv) {
   if (argc > 2 && std::strcmp(argv[1], "--one") == 0)
     return runOne(argc, argv, std::max(1, atoi(argv[2])), argc > 3 ? argv[3] : nullptr,
-                  argc > 4 && std::strcmp(argv[4], "on") == 0);
+                  argc > 4 && std::strcmp(argv[4], "on") == 0, argc > 5 && std::strcmp(argv[5], "counts") == 0);
 
   const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
   const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
