@@ -2,11 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/numbers.h"
 
 namespace {
 int64_t word(const TrameRS485& t, int i) { return t[i] * 256 + t[i + 1]; }
+
+// The numbers the captions show, in label order, and their masks.
+std::array<double, 6> captionNumbers(const DataConverter& c) {
+  return {c.U_in, c.U_out, c.I_out, c.P_out, c.TempCV, static_cast<double>(std::max(c.RPM1, c.RPM2))};
+}
+const std::array<QString, 6>& captionMasks() {
+  static const std::array<QString, 6> masks = {QStringLiteral("0.00"), QStringLiteral("0.00"),
+                                               QStringLiteral("0.00"), QStringLiteral("000"),
+                                               QStringLiteral("0.00"), QStringLiteral("0")};
+  return masks;
+}
+
+// The same double, bit for bit: -0.0 and 0.0 differ, a NaN equals itself.
+bool sameNumber(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 DataConverter DecodeConverter(const TrameRS485& t, const DataConverter& previous) {
@@ -30,11 +45,25 @@ DataConverter DecodeConverter(const TrameRS485& t, const DataConverter& previous
   return c;
 }
 
-ConverterTexts ConverterCaptions(const DataConverter& c) {
-  return {FormatMask(c.U_in, QStringLiteral("0.00")),  FormatMask(c.U_out, QStringLiteral("0.00")),
-          FormatMask(c.I_out, QStringLiteral("0.00")), FormatMask(c.P_out, QStringLiteral("000")),
-          FormatMask(c.TempCV, QStringLiteral("0.00")),
-          FormatMask(static_cast<double>(std::max(c.RPM1, c.RPM2)), QStringLiteral("0"))};
+ConverterTexts ConverterCaptions(const DataConverter& c, QChar decimalMark) {
+  const std::array<double, 6> numbers = captionNumbers(c);
+  ConverterTexts texts;
+  for (size_t i = 0; i < texts.size(); ++i)
+    texts[i] = FormatMask(numbers[i], captionMasks()[i], decimalMark);
+  return texts;
+}
+
+const ConverterTexts& ConverterCaptionMemo::captions(const DataConverter& c, QChar decimalMark) {
+  if (decimalMark != mark_) known_.fill(false);
+  mark_ = decimalMark;
+  const std::array<double, 6> numbers = captionNumbers(c);
+  for (size_t i = 0; i < texts_.size(); ++i) {
+    if (known_[i] && sameNumber(numbers[i], numbers_[i])) continue;
+    texts_[i] = FormatMask(numbers[i], captionMasks()[i], decimalMark);
+    numbers_[i] = numbers[i];
+    known_[i] = true;
+  }
+  return texts_;
 }
 
 AlarmDecisions DecideAlarms(const DataConverter& c, const AlarmsSettings& a) {

@@ -17,7 +17,21 @@ using ConverterTexts = std::array<QString, 6>;
 DataConverter DecodeConverter(const TrameRS485& trame, const DataConverter& previous);
 
 // The six value captions with their masks; the speed shown is the larger one.
-ConverterTexts ConverterCaptions(const DataConverter& values);
+ConverterTexts ConverterCaptions(const DataConverter& values, QChar decimalMark);
+
+// The captions of the latest values, a caption formatted again only when its
+// value or the decimal mark differs from the last call's: at the bus rate most
+// frames repeat most values, and formatting was most of what a frame cost.
+class ConverterCaptionMemo {
+ public:
+  const ConverterTexts& captions(const DataConverter& values, QChar decimalMark);
+
+ private:
+  std::array<double, 6> numbers_{};
+  std::array<bool, 6> known_{};
+  QChar mark_;
+  ConverterTexts texts_;
+};
 
 // Which alarm rectangles light up for these values; every threshold is strict.
 struct AlarmDecisions {

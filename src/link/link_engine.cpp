@@ -79,7 +79,7 @@ void LinkEngine::stockAnswerHPU() {
 
 void LinkEngine::refreshDataConverter() {
   s_.converter = DecodeConverter(s_.link.TrameBuffer, s_.converter);
-  view_.showConverterValues(ConverterCaptions(s_.converter));
+  view_.showConverterValues(captions_.captions(s_.converter, LocaleDecimalMark()));
   checkAlarms();
 }
 

@@ -54,6 +54,7 @@ class LinkEngine {
   LinkTimers timers_;
   AlarmTimers& alarms_;
   RawStream rawStream_;
+  ConverterCaptionMemo captions_;
   FrameReceiver receiver_;
   RequestSlot requests_;
 };

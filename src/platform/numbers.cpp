@@ -43,9 +43,9 @@ QString FormatMask(double value, const QString& mask, QChar decimalMark) {
   return finishMask(QString::number(std::fabs(value), 'f', shape.decimals), shape.intDigits, decimalMark, value < 0);
 }
 
-QString FormatMask(double value, const QString& mask) {
-  return FormatMask(value, mask, QLocale().decimalPoint().at(0));
-}
+QString FormatMask(double value, const QString& mask) { return FormatMask(value, mask, LocaleDecimalMark()); }
+
+QChar LocaleDecimalMark() { return QLocale().decimalPoint().at(0); }
 
 QString FormatWholeMask(int64_t value, const QString& mask, QChar decimalMark) {
   const MaskShape shape = shapeOf(mask);
@@ -56,7 +56,7 @@ QString FormatWholeMask(int64_t value, const QString& mask, QChar decimalMark) {
 }
 
 QString FormatWholeMask(int64_t value, const QString& mask) {
-  return FormatWholeMask(value, mask, QLocale().decimalPoint().at(0));
+  return FormatWholeMask(value, mask, LocaleDecimalMark());
 }
 
 namespace {

@@ -14,6 +14,9 @@
 QString FormatMask(double value, const QString& mask, QChar decimalMark);
 // The same with the decimal mark of the default locale (the system's unless set).
 QString FormatMask(double value, const QString& mask);
+// The default locale's decimal mark. It builds a locale: callers that format
+// many numbers at once ask once.
+QChar LocaleDecimalMark();
 // A whole number with a mask, digit for digit: every 64-bit value, not only
 // those a double holds, reads back as it was written.
 QString FormatWholeMask(int64_t value, const QString& mask, QChar decimalMark);

@@ -95,7 +95,40 @@ TEST(ConverterDecoding, CaptionsWithTheirMasksAndTheLargerSpeed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ConverterCaptions(converterValues(c.uin, c.uout, c.iout, c.pout, c.temp, c.rpm1, c.rpm2)), c.texts);
+    EXPECT_EQ(ConverterCaptions(converterValues(c.uin, c.uout, c.iout, c.pout, c.temp, c.rpm1, c.rpm2), QLatin1Char('.')),
+              c.texts);
+  }
+}
+
+// The memo formats only what changed: whatever the order in which values and
+// the decimal mark come back, it gives what formatting them afresh gives.
+TEST(ConverterDecoding, RememberedCaptionsFollowEveryChange) {
+  DataConverter a;
+  a.U_in = 48.0;
+  a.U_out = 24.125;
+  a.I_out = 5.5;
+  a.P_out = 132.6;
+  a.TempCV = 41.2;
+  a.RPM1 = 1500;
+  DataConverter b = a;  // one value changed
+  b.U_in = 48.1;
+  DataConverter c = b;  // the larger speed moves to the second one
+  c.RPM2 = 1800;
+  DataConverter silent = a;  // the marks of a silent converter
+  silent.U_in = silent.U_out = silent.I_out = silent.P_out = silent.TempCV = -1.0;
+  silent.RPM1 = silent.RPM2 = -1;
+
+  struct Step {
+    const DataConverter* values;
+    char mark;
+  };
+  const Step steps[] = {{&a, '.'}, {&a, '.'}, {&b, '.'}, {&a, '.'},      {&a, ','},      {&b, ','},
+                        {&c, ','}, {&c, '.'}, {&a, '.'}, {&silent, ','}, {&silent, ','}, {&a, ','}};
+  ConverterCaptionMemo memo;
+  int step = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << "step " << step++);
+    EXPECT_EQ(memo.captions(*s.values, QLatin1Char(s.mark)), ConverterCaptions(*s.values, QLatin1Char(s.mark)));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "main_window_fixture.h"
 #include "platform/clock.h"
 #include "support/frames.h"
+#include "support/qt_print.h"
 
 namespace {
 
@@ -96,6 +98,32 @@ TEST_F(MainWindowLink, ConverterFrameShowsValuesAlarmsAndArmsTimers) {
   for (const Row& row : rows) EXPECT_TRUE(row.label->isHidden()) << row.label->objectName().toStdString();
   EXPECT_EQ(window->LabelValue_Uin()->text(), QStringLiteral("48.00"));
   EXPECT_DOUBLE_EQ(window->state.converter.U_in, -1.0);
+}
+
+// Captions are formatted again only when their value or the decimal mark
+// changes: values going back and forth, and a new locale, still show.
+TEST_F(MainWindowLink, CaptionsFollowValuesBackAndForthAndTheLocale) {
+  struct Step {
+    int uinWord, tempWord;
+    QLocale::Language language;
+    const char *uin, *uout, *temp;
+  };
+  const Step steps[] = {
+      {480, 300, QLocale::C, "48.00", "24.00", "30.00"},      {481, 300, QLocale::C, "48.10", "24.00", "30.00"},
+      {480, 300, QLocale::C, "48.00", "24.00", "30.00"},      {480, 300, QLocale::German, "48,00", "24,00", "30,00"},
+      {480, 301, QLocale::German, "48,00", "24,00", "30,10"}, {480, 300, QLocale::C, "48.00", "24.00", "30.00"},
+  };
+  const QLocale before;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.uin);
+    QLocale::setDefault(QLocale(s.language));
+    receive(frames::converterFrame(s.uinWord, 240, 25, s.tempWord, 100, 120));
+    EXPECT_EQ(window->LabelValue_Uin()->text(), QString::fromLatin1(s.uin));
+    EXPECT_EQ(window->LabelValue_Uout()->text(), QString::fromLatin1(s.uout));
+    EXPECT_EQ(window->LabelValue_T()->text(), QString::fromLatin1(s.temp));
+    EXPECT_EQ(window->LabelValue_Pout()->text(), QStringLiteral("060"));
+  }
+  QLocale::setDefault(before);
 }
 
 TEST_F(MainWindowLink, TheDelayFieldSetsTheTransmitSlot) {
