@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 
 #include "platform/numbers.h"
 
@@ -42,8 +41,11 @@ void RequestSlot::rebuildEmissionBytes() {
 void RequestSlot::arm(const QString& delayText) {
   // A text that gives no period the timer can hold keeps the last one; a
   // negative delay counts as none.
-  const std::optional<int64_t> delay = TextToWholeNumber(delayText);
-  if (delay && *delay <= INT_MAX) timer_->setPeriod(static_cast<int>(std::max<int64_t>(*delay, 0)));
+  if (delayText != delayText_) {
+    delayText_ = delayText;
+    delay_ = TextToWholeNumber(delayText);
+  }
+  if (delay_ && *delay_ <= INT_MAX) timer_->setPeriod(static_cast<int>(std::max<int64_t>(*delay_, 0)));
   timer_->reset();
   timer_->setRunMode(TimerRunMode::Repeating);
 }

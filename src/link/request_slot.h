@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "link/raw_stream.h"
 #include "model/window_main_state.h"
@@ -37,4 +38,8 @@ class RequestSlot {
   SerialConnection& serial_;
   RawStream& raw_;
   Timer* timer_;
+  // The delay field as last read, and the delay it gave: it is read after
+  // every converter frame and rarely changes.
+  QString delayText_;
+  std::optional<int64_t> delay_;
 };

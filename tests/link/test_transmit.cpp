@@ -115,6 +115,9 @@ TEST_F(Transmit, DelayFieldTable) {
     converterFrame();
     EXPECT_EQ(emission.period(), c.period);
     EXPECT_EQ(emission.runMode(), TimerRunMode::Repeating);
+    emission.fire();
+    converterFrame();  // the same text again
+    EXPECT_EQ(emission.period(), c.period);
   }
 }
 
