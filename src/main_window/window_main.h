@@ -138,7 +138,7 @@ class WindowMain : public QMainWindow {
   std::unique_ptr<SerialConnection> serial_;
   std::unique_ptr<SerialDevices> devices_;
   std::unique_ptr<Registry> registry_;
-  WindowMainLinkView linkView_{c_};
+  WindowMainLinkView linkView_{c_, state};
   WindowMainPortView portView_;
   // Made once the controls exist, in this order: the link arms the alarm
   // blink's timers, the datalog's watchdog stops the link's values.

@@ -8,6 +8,7 @@
 
 #include "link/link_engine.h"
 #include "main_window/widgets/paint_canvas.h"
+#include "main_window/widgets/pitch_gauge_geometry.h"
 
 QColor ColorFromAARRGGBB(uint32_t color) {
   const int transparency = static_cast<int>((color >> 24) & 0xFF);
@@ -55,7 +56,11 @@ void WindowMainLinkView::showHPUValues(const QString& pression, const QString& p
 }
 
 void WindowMainLinkView::showGauge() {
-  c_.CanvasProp->update();
+  // Each paint moves the needle one smoothing step; once it has settled, a
+  // paint would only draw the picture on screen again.
+  const AlarmsSettings& a = s_.alarms;
+  const double target = GaugeTargetAngle(s_.hpu.Pression, a.ValeurHautePression, a.ValeurModeCalage);
+  if (!GaugeNeedleSettled(s_.gauge.filtered_alpha, target)) c_.CanvasProp->update();
   c_.CanvasProp->show();
 }
 

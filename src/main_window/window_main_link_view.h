@@ -10,13 +10,15 @@
 #include "link/link_view.h"
 #include "main_window/widgets/raw_stream_display.h"
 #include "main_window/window_main_controls.h"
+#include "model/window_main_state.h"
 
 // &hAARRGGBB (AA: 00 opaque, FF invisible) as a QColor: the alarm rectangles' fills.
 QColor ColorFromAARRGGBB(uint32_t color);
 
 class WindowMainLinkView final : public LinkView {
  public:
-  explicit WindowMainLinkView(const WindowMainControls& controls) : c_(controls) {}
+  // state: what the gauge paints from.
+  WindowMainLinkView(const WindowMainControls& controls, const WindowMainState& state) : c_(controls), s_(state) {}
 
   bool rawStreamTabShown() const override;
   QString emissionDelayText() const override;
@@ -31,6 +33,7 @@ class WindowMainLinkView final : public LinkView {
 
  private:
   const WindowMainControls& c_;
+  const WindowMainState& s_;
   // Made with the first line, once the text area exists.
   std::unique_ptr<RawStreamDisplay> rawDisplay_;
 };

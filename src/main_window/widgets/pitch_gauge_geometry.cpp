@@ -51,6 +51,10 @@ double SmoothedGaugeAngle(double filtered_alpha, double alpha_target) {
   return averaged;
 }
 
+bool GaugeNeedleSettled(double filtered_alpha, double alpha_target) {
+  return SmoothedGaugeAngle(filtered_alpha, alpha_target) == filtered_alpha;
+}
+
 QPointF GaugeNeedleLowerEnd(double a, const GaugeGeometry& geometry) {
   return {kGaugeHubX + std::tan(a) * geometry.L, kGaugeHubY + geometry.L};
 }

@@ -43,6 +43,10 @@ double GaugeTargetAngle(double pression, double ValeurHautePression, int64_t Val
 // number keeps the angle, so the needle comes back once the setting is mended.
 double SmoothedGaugeAngle(double filtered_alpha, double alpha_target);
 
+// Whether a smoothing step would leave filtered_alpha as it is: the needle has
+// settled, and a paint would draw again the picture the last paint drew.
+bool GaugeNeedleSettled(double filtered_alpha, double alpha_target);
+
 // The needle's lower end, on the scale line.
 QPointF GaugeNeedleLowerEnd(double a, const GaugeGeometry& geometry);
 
