@@ -5,11 +5,14 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
 
 #include "link/raw_stream.h"
 #include "main_window/widgets/raw_stream_display.h"
 #include "main_window_fixture.h"
 #include "support/frames.h"
+#include "support/run_events.h"
 
 namespace {
 
@@ -120,13 +123,53 @@ TEST_F(RawStreamRefresh, ABurstShowsTheReceiversTextOnceRefreshed) {
   EXPECT_EQ(window->TextArea1()->verticalScrollBar()->value(), 0);  // newest line in view
 
   // A single line arms the refresh and shows when it fires: with the 10 ms
-  // reception tick before it and a paint after, well within 100 ms of its frame.
+  // reception tick before it and a paint after, within a quarter second of its frame.
   const QByteArray frame = frames::converterFrame(600, 240, 25, 300, 100, 120);
   receive(frame);
   dump(frame);
   EXPECT_NE(window->TextArea1()->toPlainText(), expected);
   EXPECT_EQ(timer->runMode(), TimerRunMode::Once);
-  EXPECT_LE(timer->period(), 50);
+  EXPECT_LE(timer->period(), 200);
   timer->fire();
   EXPECT_EQ(window->TextArea1()->toPlainText(), expected);
+}
+
+// On the real timers, a frame every 10 ms: the area is brought up to date
+// while the stream flows, and after many refreshes it is exactly what the
+// same area given the whole text shows.
+TEST_F(RawStreamRefresh, AfterManyRefreshesTheAreaIsTheWholeText) {
+  window->show();
+  ASSERT_TRUE(RunEventsUntil([this] { return window->windowHandle()->isExposed(); }, 5000));
+  window->TabPanel1()->setCurrentIndex(1);
+  QPlainTextEdit* area = window->TextArea1();
+  int refreshes = 0;
+  QObject::connect(area, &QPlainTextEdit::textChanged, [&refreshes] { ++refreshes; });
+
+  const QByteArray converter = frames::converterFrame(485, 245, 123, 456, 100, 0);
+  const QByteArray hpu = frames::hpuFrame(250, 0x00, 0x00, 0x01);
+  int sent = 0;
+  int refreshesWhileFlowing = 0;
+  QTimer bus;
+  bus.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&bus, &QTimer::timeout, [&] {
+    serial->feed(sent % 37 == 5 ? frames::hex("55 66 77 88 99") : sent % 12 == 0 ? hpu : converter);
+    if (++sent < 100) return;
+    bus.stop();
+    refreshesWhileFlowing = refreshes;
+  });
+  bus.start(10);
+  const RawStream& stream = window->link().rawStream();
+  ASSERT_TRUE(RunEventsUntil([&] { return !bus.isActive() && area->toPlainText() == stream.text(); }, 20000));
+  EXPECT_GE(refreshesWhileFlowing, 2);  // not only once the stream has stopped
+
+  const QString text = area->toPlainText();
+  const int value = area->verticalScrollBar()->value();
+  const int minimum = area->verticalScrollBar()->minimum();
+  const int maximum = area->verticalScrollBar()->maximum();
+  const QImage picture = area->grab().toImage();
+  area->setPlainText(text);
+  EXPECT_EQ(area->verticalScrollBar()->value(), value);
+  EXPECT_EQ(area->verticalScrollBar()->minimum(), minimum);
+  EXPECT_EQ(area->verticalScrollBar()->maximum(), maximum);
+  EXPECT_EQ(area->grab().toImage(), picture);
 }

@@ -13,8 +13,10 @@ class QPlainTextEdit;
 
 class RawStreamDisplay {
  public:
-  // Short enough that a line shows well within 100 ms of its frame.
-  static constexpr int kRefreshMs = 50;
+  // Five refreshes a second while lines flow: more than anyone reads, and a
+  // new frame shows within a fifth of a second. Each refresh repaints every
+  // line in view, so the pace is most of what the area costs.
+  static constexpr int kRefreshMs = 200;
 
   // area: the text area it writes; the refresh timer is made a child of it.
   explicit RawStreamDisplay(QPlainTextEdit* area);
