@@ -5,10 +5,11 @@
 // program that reads the same bus the way the program must (the data-received
 // event starts the 10 ms receive timer, whose ticks run a receive state
 // machine until no byte is left). Three interleaved rounds, each measuring the
-// floor and then the program's two tabs with the input-voltage alarm off and
-// on, offscreen and on the X server of DISPLAY, each in a process of its own;
-// every tab is reported in CPU seconds per 30 s and as a ratio to the floor of
-// its own round, since only ratios within one run compare on a shared machine.
+// floor, the program's two tabs with the input-voltage alarm off and on, and
+// the floor again, offscreen and on the X server of DISPLAY, each in a process
+// of its own; every tab is reported in CPU seconds per 30 s and as a ratio to
+// the mean of the two floors around it, since only ratios within one run
+// compare on a shared machine.
 // Then feeds 100 000 converter frames as fast as the receiver takes them
 // through an in-memory port and samples the memory.
 //
@@ -290,20 +291,23 @@ int main(int argc, char** argv) {
   if (std::getenv("DISPLAY")) platforms.push_back("xcb");
   std::printf("bus of 48 converter frames/s, a pitch-unit frame after every twelfth; %d s per measurement\n",
               seconds);
-  std::printf("CPU s per 30 s, and (ratio to the floor of the same round); alarm on: U_in 54.5 V over 53.0 V\n");
+  std::printf("CPU s per 30 s, and (ratio to the floor: the mean of the floors before and after the program);\n"
+              "alarm on: U_in 54.5 V over 53.0 V\n");
   if (!std::getenv("DISPLAY")) std::printf("xcb skipped: no DISPLAY\n");
-  std::printf("%-5s %-9s %6s | %-13s %-13s | %-13s %-13s | %8s %10s\n", "round", "platform", "floor", "raw off",
+  std::printf("%-5s %-9s %-10s | %-13s %-13s | %-13s %-13s | %8s %10s\n", "round", "platform", "floor", "raw off",
               "values off", "raw on", "values on", "peak MiB", "exposed ms");
   std::fflush(stdout);
   std::vector<Ratios> ratios(platforms.size());
   for (int round = 1; round <= rounds; ++round) {
     for (size_t p = 0; p < platforms.size(); ++p) {
-      const double floor = runFloor(platforms[p], seconds);
+      const double floorBefore = runFloor(platforms[p], seconds);
       const ProgramRun off = runProgram(argv[0], platforms[p], seconds, false);
       const ProgramRun on = runProgram(argv[0], platforms[p], seconds, true);
+      const double floorAfter = runFloor(platforms[p], seconds);
+      const double floor = floorBefore > 0 && floorAfter > 0 ? (floorBefore + floorAfter) / 2 : -1;
       auto cell = [&](const ProgramRun& r, double cpu) { return ratioCell(r.ok ? cpu : -1, floor); };
-      std::printf("%-5d %-9s %6.2f | %s %s | %s %s | %8ld %10.0f\n", round, platforms[p], floor,
-                  cell(off, off.raw).c_str(), cell(off, off.values).c_str(), cell(on, on.raw).c_str(),
+      std::printf("%-5d %-9s %4.2f, %4.2f | %s %s | %s %s | %8ld %10.0f\n", round, platforms[p], floorBefore,
+                  floorAfter, cell(off, off.raw).c_str(), cell(off, off.values).c_str(), cell(on, on.raw).c_str(),
                   cell(on, on.values).c_str(), off.peak / 1024, off.exposed);
       std::fflush(stdout);
       if (floor <= 0) continue;
