@@ -21,7 +21,8 @@ ConverterTexts ConverterCaptions(const DataConverter& values, QChar decimalMark)
 
 // The captions of the latest values, a caption formatted again only when its
 // value or the decimal mark differs from the last call's: at the bus rate most
-// frames repeat most values, and formatting was most of what a frame cost.
+// frames repeat most values, and formatting six numbers was most of what
+// showing a converter frame cost.
 class ConverterCaptionMemo {
  public:
   const ConverterTexts& captions(const DataConverter& values, QChar decimalMark);
