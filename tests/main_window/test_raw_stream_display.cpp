@@ -158,11 +158,17 @@ TEST_F(RawStreamRefresh, AfterManyRefreshesTheAreaIsTheWholeText) {
     refreshesWhileFlowing = refreshes;
   });
   bus.start(10);
-  const RawStream& stream = window->link().rawStream();
-  ASSERT_TRUE(RunEventsUntil([&] { return !bus.isActive() && area->toPlainText() == stream.text(); }, 20000));
+  // Settled: the bus has stopped, every byte is read and no refresh is pending.
+  ASSERT_TRUE(RunEventsUntil(
+      [&] {
+        return !bus.isActive() && window->TimerReceptionRS485()->runMode() == TimerRunMode::Stopped &&
+               refreshTimer(window) && refreshTimer(window)->runMode() == TimerRunMode::Stopped;
+      },
+      20000));
   EXPECT_GE(refreshesWhileFlowing, 2);  // not only once the stream has stopped
 
   const QString text = area->toPlainText();
+  EXPECT_TRUE(text.startsWith(frames::toHex(converter) + QStringLiteral(" \n")));  // the last frame on top
   const int value = area->verticalScrollBar()->value();
   const int minimum = area->verticalScrollBar()->minimum();
   const int maximum = area->verticalScrollBar()->maximum();
