@@ -270,6 +270,22 @@ struct Ratios {
   std::vector<double> rawOff, valuesOff, rawOn, valuesOn;
 };
 
+// The CPU seconds of every round, for the lowest-to-lowest comparison: a busy
+// machine only ever adds time, so the lowest of the rounds is the least noisy.
+struct Lowest {
+  double floor = -1, rawOff = -1, valuesOff = -1, rawOn = -1, valuesOn = -1;
+  static void take(double& lowest, double value) {
+    if (value > 0 && (lowest < 0 || value < lowest)) lowest = value;
+  }
+};
+
+std::string lowestCell(double cpu, double floor) {
+  char cell[48];
+  if (cpu < 0 || floor <= 0) return "-";
+  std::snprintf(cell, sizeof cell, "%.2f (%.2f)", cpu / floor, cpu);
+  return cell;
+}
+
 std::string spread(std::vector<double> v) {
   if (v.empty()) return "-";
   std::sort(v.begin(), v.end());
@@ -298,6 +314,7 @@ int main(int argc, char** argv) {
               "values off", "raw on", "values on", "peak MiB", "exposed ms");
   std::fflush(stdout);
   std::vector<Ratios> ratios(platforms.size());
+  std::vector<Lowest> lowest(platforms.size());
   for (int round = 1; round <= rounds; ++round) {
     for (size_t p = 0; p < platforms.size(); ++p) {
       const double floorBefore = runFloor(platforms[p], seconds);
@@ -310,6 +327,17 @@ int main(int argc, char** argv) {
                   floorAfter, cell(off, off.raw).c_str(), cell(off, off.values).c_str(), cell(on, on.raw).c_str(),
                   cell(on, on.values).c_str(), off.peak / 1024, off.exposed);
       std::fflush(stdout);
+      Lowest& low = lowest[p];
+      Lowest::take(low.floor, floorBefore);
+      Lowest::take(low.floor, floorAfter);
+      if (off.ok) {
+        Lowest::take(low.rawOff, off.raw);
+        Lowest::take(low.valuesOff, off.values);
+      }
+      if (on.ok) {
+        Lowest::take(low.rawOn, on.raw);
+        Lowest::take(low.valuesOn, on.values);
+      }
       if (floor <= 0) continue;
       if (off.ok) {
         ratios[p].rawOff.push_back(off.raw / floor);
@@ -327,6 +355,13 @@ int main(int argc, char** argv) {
     std::printf("%-9s %-18s %-18s %-18s %-18s\n", platforms[p], spread(ratios[p].rawOff).c_str(),
                 spread(ratios[p].valuesOff).c_str(), spread(ratios[p].rawOn).c_str(),
                 spread(ratios[p].valuesOn).c_str());
+  std::printf("lowest of the rounds over the lowest floor (lowest CPU s per 30 s)\n");
+  for (size_t p = 0; p < platforms.size(); ++p) {
+    const Lowest& low = lowest[p];
+    std::printf("%-9s %-18s %-18s %-18s %-18s floor %.2f\n", platforms[p], lowestCell(low.rawOff, low.floor).c_str(),
+                lowestCell(low.valuesOff, low.floor).c_str(), lowestCell(low.rawOn, low.floor).c_str(),
+                lowestCell(low.valuesOn, low.floor).c_str(), low.floor);
+  }
   std::printf("goal: values at most 2x the floor with the alarm off, 2.5x with it on; raw stream at most 3.5x\n\n");
   std::fflush(stdout);
 
